@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSplitterHandle>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -54,6 +56,17 @@ bool TeclasALaVista::ALaVista(const QWidget *w)
 bool TeclasALaVista::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::MouseButtonRelease && qobject_cast<QSplitterHandle *>(objeto)) {
+        // A splitter dragged: once it has moved its panes, a control it left with less than a
+        // line in sight gives up the keyboard now, not at the next key, so that the keyboard is
+        // never on what the user cannot see.
+        QTimer::singleShot(0, this, [] {
+            QWidget *foco = QApplication::focusWidget();
+            if (foco && foco->isVisible() && foco->window()->windowType() != Qt::Popup && !ALaVista(foco))
+                CederTeclado(foco);
+        });
+        return false;
+    }
     if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) return false;
     // Judged once, where the keyboard is: the key then passes on to the control's parents.
     QWidget *foco = QApplication::focusWidget();

@@ -1,8 +1,9 @@
 #pragma once
 // Keys act only on what the user sees. A splitter dragged to its end can leave a pane a few
 // pixels high, or none, while a control in it still holds the keyboard: a grid whose view no
-// longer shows one whole line, a field clipped away. A key that reaches such a control is
-// dropped and the control gives up the keyboard to no other control: the window keeps no focus
+// longer shows one whole line, a field clipped away. Such a control gives up the keyboard as the
+// drag ends, and a key that reaches one (a pane squeezed some other way) is dropped, the control
+// giving up the keyboard then; it goes to no other control: the window keeps no focus
 // widget until Tab or a click chooses one, so no key acts on lines nobody sees, nor on a control
 // the user did not choose. Alt with a letter and the function keys still reach the window's menus
 // and commands once the keyboard is given up.
