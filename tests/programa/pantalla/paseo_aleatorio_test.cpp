@@ -43,6 +43,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -582,15 +583,16 @@ private:
     // among its buttons, Escape and its close box.
     void Atender()
     {
-        if (ocupado_ || !enPaso_) return;
+        if (!enPaso_) return;
         if (inicio_.elapsed() > 3 * Espera) {
             if (!fallo_) fallo_ = Fallo{'d', "the step ran past " + std::to_string(3 * Espera / 1000) + " s"};
             if (QWidget *m = DialogoAbiertoW()) m->close();
             return;
         }
         QWidget *m = DialogoAbiertoW();
-        if (!m || !Expuesta(m)) return;
-        ocupado_ = true;
+        // A dialog being answered (the click on its button brought another, answered meanwhile)
+        // is not answered twice at once.
+        if (!m || !Expuesta(m) || std::count(atendiendo_.begin(), atendiendo_.end(), m)) return;
         EnEvento("answering a dialog", [&] {
             if (respuestas_ && respuestas_->size() > 40) {
                 if (!fallo_) fallo_ = Fallo{'d', "forty answers and the dialogs keep coming"};
@@ -616,23 +618,36 @@ private:
                 r = porTexto.count("Cancelar") ? "Cancelar" : "Escape";
             }
             if (respuestas_) respuestas_->push_back(r);
-            if (auto b = porTexto.find(r); b != porTexto.end()) {
-                Clic(b->second);
-            } else if (r == "cerrar") {
-                m->close();
-            } else {
-                QWidget *f = m->focusWidget() ? m->focusWidget() : m;
-                QTest::keyClick(f, Qt::Key_Escape);
-            }
+            std::printf("    answer to %s: %s\n", m->objectName().toStdString().c_str(), r.c_str());
+            std::fflush(stdout);
+            // The answer is given from a timer of its own: a dialog it brings in turn runs its
+            // loop there, and this timer, free again, answers that one too.
+            QPointer<QWidget> dialogo(m);
+            QPointer<QAbstractButton> boton(porTexto.count(r) ? porTexto[r] : nullptr);
+            atendiendo_.push_back(m);
+            QTimer::singleShot(0, &reloj_, [this, dialogo, boton, r, m] {
+                EnEvento("answering a dialog", [&] {
+                    if (!dialogo) return;
+                    if (boton) {
+                        Clic(boton);
+                    } else if (r == "cerrar") {
+                        dialogo->close();
+                    } else {
+                        QWidget *f = dialogo->focusWidget() ? dialogo->focusWidget() : dialogo.data();
+                        QTest::keyClick(f, Qt::Key_Escape);
+                    }
+                });
+                atendiendo_.erase(std::find(atendiendo_.begin(), atendiendo_.end(), m));
+            });
         });
-        ocupado_ = false;
     }
 
     TMainForm &v_;
     std::mt19937_64 *azar_;
     QTimer reloj_;
     QElapsedTimer inicio_;
-    bool enPaso_ = false, ocupado_ = false;
+    bool enPaso_ = false;
+    std::vector<QWidget *> atendiendo_;
     std::vector<std::string> guion_;
     std::vector<std::string> *respuestas_ = nullptr;
     std::optional<Fallo> fallo_;
@@ -708,6 +723,7 @@ protected:
             std::optional<Fallo> f = paseo.Dar(semilla ? nullptr : &pasos[static_cast<std::size_t>(i)], hecho);
             if (!hecho.accion.empty() && hecho.accion[0] != '#') r.pasos.push_back(hecho);
             std::printf("  step %d: %s\n", i + 1, hecho.accion.empty() ? "(nothing in sight)" : Texto(hecho).c_str());
+            std::fflush(stdout);
             if (auto e = paseo.TomarExtra()) {
                 r.pasos.push_back(*e);
                 std::printf("  checked by: %s\n", Texto(*e).c_str());
