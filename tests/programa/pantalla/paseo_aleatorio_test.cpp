@@ -192,6 +192,10 @@ struct Huella {
 const char *const kTablasDatos[] = {"TablaAsig", "TablaNomAsg", "TablaGrup", "TablaProf",
                                     "TablaAula", "TablaAsigProf", "TablaConex", "TablaDepart"};
 
+// The fields the program numbers by itself (a line's number and order, a record's ID): it renumbers
+// them as lines are sorted and the run prepares; they hold nothing the user typed.
+bool Numeracion(const std::string &campo) { return campo == "N" || campo == "N2" || campo == "ID"; }
+
 Huella TomarHuella()
 {
     Huella h;
@@ -209,7 +213,8 @@ Huella TomarHuella()
             }
             Registro reg;
             for (int k = 0; k < static_cast<int>(almacen->est.campos.size()); ++k)
-                reg.push_back(tablas::SinBlancos(tablas::TextoValor(almacen->est, k, almacen->filas[r])));
+                if (!Numeracion(almacen->est.campos[static_cast<std::size_t>(k)].nombre))
+                    reg.push_back(tablas::SinBlancos(tablas::TextoValor(almacen->est, k, almacen->filas[r])));
             filas.emplace_back(std::move(reg));
         }
     }
@@ -250,6 +255,23 @@ std::string Perdido(const Huella &antes, const Huella &despues)
         }
     }
     return {};
+}
+
+// The first change between two prints, as text.
+std::string Diferencia(const Huella &antes, const Huella &despues)
+{
+    for (const auto &[tabla, filas] : despues.tablas) {
+        auto a = antes.tablas.find(tabla);
+        if (a == antes.tablas.end()) return tabla + " came";
+        for (std::size_t r = 0; r < std::max(filas.size(), a->second.size()); ++r) {
+            const auto *x = r < a->second.size() ? &a->second[r] : nullptr;
+            const auto *y = r < filas.size() ? &filas[r] : nullptr;
+            if (x && y && *x == *y) continue;
+            const auto texto = [](const std::optional<Registro> *f) { return !f ? std::string("(none)") : !*f ? std::string("(deleted)") : Unir(**f); };
+            return tabla + " record " + std::to_string(r) + ": [" + texto(x) + "] became [" + texto(y) + "]";
+        }
+    }
+    return "a table went";
 }
 
 // Some table has a row being edited or inserted: leaving it posts what the user typed before.
@@ -319,7 +341,7 @@ public:
         bool afirmado = false, contestado = !hecho.respuestas.empty();
         for (const std::string &r : hecho.respuestas) afirmado = afirmado || !Negativa(r);
         if (contestado && !afirmado && !pendiente && !(antes == despues))
-            return Fallo{'b', "the questions were turned down, yet records changed"};
+            return Fallo{'b', "the questions were turned down, yet records changed: " + Diferencia(antes, despues)};
         const bool tecleado = hecho.accion.rfind("tecla ", 0) == 0 && focoALaVista;
         if (const std::string perdido = Perdido(antes, despues);
             !perdido.empty() && !afirmado && !ReemplazaLosDatos(hecho.accion)) {
