@@ -243,8 +243,13 @@ std::string Perdido(const Huella &antes, const Huella &despues)
         auto d = despues.tablas.find(tabla);
         if (d == despues.tablas.end()) continue;   // another data set (its own checks judge it)
         const std::multiset<Registro> vivosAntes = Vivos(filas), vivosDespues = Vivos(d->second);
-        if (vivosDespues.size() < vivosAntes.size())
-            return tabla + ": " + std::to_string(vivosAntes.size() - vivosDespues.size()) + " record(s) went";
+        if (vivosDespues.size() < vivosAntes.size()) {
+            std::vector<Registro> idos;
+            std::set_difference(vivosAntes.begin(), vivosAntes.end(), vivosDespues.begin(), vivosDespues.end(),
+                                std::back_inserter(idos));
+            return tabla + ": " + std::to_string(vivosAntes.size() - vivosDespues.size()) + " record(s) went" +
+                   (idos.empty() ? std::string() : " ([" + Unir(idos.front()) + "])");
+        }
         if (d->second.size() < filas.size()) continue;   // packed: places changed, counts judged
         for (std::size_t r = 0; r < filas.size(); ++r) {
             if (!filas[r] || !d->second[r]) continue;
@@ -278,9 +283,9 @@ std::string Diferencia(const Huella &antes, const Huella &despues)
 bool EdicionPendiente()
 {
     if (!DataMod) return false;
-    for (const char *nombre : kTablasDatos)
-        if (TTabla *t = DataMod->Tabla(nombre); t && t->Active() && (t->State() == dsEdit || t->State() == dsInsert))
-            return true;
+    // Any cursor: a page may edit a data table through a cursor of its own.
+    for (TTabla *t : DataMod->Tablas())
+        if (t->Active() && (t->State() == dsEdit || t->State() == dsInsert)) return true;
     return false;
 }
 
@@ -353,8 +358,11 @@ public:
                 Paso devuelto;
                 if (auto f = Dar(&devolver, devuelto)) return f;
                 extra_ = devuelto;
-                if (Vivos(TomarHuella().tablas[perdido.substr(0, perdido.find(':'))]) !=
-                    Vivos(antes.tablas.at(perdido.substr(0, perdido.find(':')))))
+                // With an edit pending before the step, the line came back with what was typed
+                // into it (posted as the line was left): its count is judged, else the records.
+                const std::string tabla = perdido.substr(0, perdido.find(':'));
+                const auto vuelto = Vivos(TomarHuella().tablas[tabla]), eran = Vivos(antes.tablas.at(tabla));
+                if (pendiente ? vuelto.size() != eran.size() : vuelto != eran)
                     return Fallo{'c', perdido + ", and \"" + devolver.accion + "\" did not give it back"};
             }
         }
