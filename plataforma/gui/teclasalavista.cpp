@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSplitter>
 #include <QSplitterHandle>
 #include <QTableView>
 #include <QTimer>
@@ -56,15 +57,22 @@ bool TeclasALaVista::ALaVista(const QWidget *w)
 bool TeclasALaVista::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (tipo == QEvent::MouseButtonRelease && qobject_cast<QSplitterHandle *>(objeto)) {
-        // A splitter dragged: once it has moved its panes, a control it left with less than a
-        // line in sight gives up the keyboard now, not at the next key, so that the keyboard is
-        // never on what the user cannot see.
-        QTimer::singleShot(0, this, [] {
-            QWidget *foco = QApplication::focusWidget();
-            if (foco && foco->isVisible() && foco->window()->windowType() != Qt::Popup && !ALaVista(foco))
-                CederTeclado(foco);
-        });
+    if ((tipo == QEvent::MouseButtonRelease && qobject_cast<QSplitterHandle *>(objeto)) ||
+        (tipo == QEvent::Resize && objeto->isWidgetType() && qobject_cast<QSplitter *>(objeto->parent()) &&
+         static_cast<QWidget *>(objeto)->window()->isVisible())) {
+        // A splitter's pane resized, by a drag or as the window lays its panels out: once the
+        // panes have their sizes, a control left with less than a line in sight gives up the
+        // keyboard now, not at the next key, so that the keyboard is never on what the user
+        // cannot see.
+        if (!revision_) {
+            revision_ = true;
+            QTimer::singleShot(0, this, [this] {
+                revision_ = false;
+                QWidget *foco = QApplication::focusWidget();
+                if (foco && foco->isVisible() && foco->window()->windowType() != Qt::Popup && !ALaVista(foco))
+                    CederTeclado(foco);
+            });
+        }
         return false;
     }
     if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) return false;

@@ -1,12 +1,13 @@
 #pragma once
 // Keys act only on what the user sees. A splitter dragged to its end can leave a pane a few
 // pixels high, or none, while a control in it still holds the keyboard: a grid whose view no
-// longer shows one whole line, a field clipped away. Such a control gives up the keyboard as the
-// drag ends, and a key that reaches one (a pane squeezed some other way) is dropped, the control
-// giving up the keyboard then; it goes to no other control: the window keeps no focus
-// widget until Tab or a click chooses one, so no key acts on lines nobody sees, nor on a control
-// the user did not choose. Alt with a letter and the function keys still reach the window's menus
-// and commands once the keyboard is given up.
+// longer shows one whole line, a field clipped away; the window laying out its panels for a frame
+// can do the same. Such a control gives up the keyboard once the panes have their sizes, and a
+// key that reaches one (a pane squeezed some other way) is dropped, the control giving up the
+// keyboard then. It goes to no other control: the window keeps no focus widget until Tab or a
+// click chooses one, so no key acts on lines nobody sees, nor on a control the user did not
+// choose. Alt with a letter and the function keys still reach the window's menus and commands
+// once the keyboard is given up.
 //
 // One per program, made with the main window; it watches the whole application while it lives.
 
@@ -30,4 +31,6 @@ protected:
 private:
     // Takes the keyboard from `oculto` (and from the grid of a cell editor), giving it to no one.
     static void CederTeclado(QWidget *oculto);
+
+    bool revision_ = false;   // a look at the keyboard's control queued after a pane resized
 };

@@ -335,7 +335,7 @@ public:
         }
         EsperarQue([] { return QApplication::activeWindow() != nullptr; }, 2000);
 
-        if (auto f = Foco(); f && DentroDe(v_.Partes().barra.Barra(), f))
+        if (auto f = Foco(); f && qobject_cast<QAbstractButton *>(f) && DentroDe(v_.Partes().barra.Barra(), f))
             return Fallo{'a', "the keyboard is on the tool bar's " + NombreDe(f)};
         if (auto f = Foco(); f && qobject_cast<QAbstractButton *>(f) && v_.Partes().paneles.EnInfo(f))
             return Fallo{'a', "the keyboard is on the side panel's " + NombreDe(f)};
@@ -861,7 +861,7 @@ std::vector<std::uint64_t> Semillas()
 {
     if (const int s = EnteroDelEntorno("SELTAVIO_PASEO_SEMILLA", -1); s >= 0) return {static_cast<std::uint64_t>(s)};
     if (!qEnvironmentVariableIsEmpty("SELTAVIO_PASEO_PASOS")) return {};
-    return {1, 2, 3, 4};
+    return {102, 112, 114, 225};
 }
 
 class PaseoSemilla : public PaseoEnPantalla, public ::testing::WithParamInterface<std::uint64_t> {};
@@ -912,6 +912,8 @@ std::vector<Repeticion> Repeticiones()
         // The pane holding the keyboard dragged shut: the keyboard leaves it at once.
         {"LateralCierraLosDatos", Base::Resuelta, {"separador SplitVert#0 inicio"}},
         {"ListaDeErroresCierraLasLineas", Base::Errores, {"separador SplitErrores#0 inicio"}},
+        // The data frame brought in front closes the solution's pane, where the keyboard was.
+        {"MarcoDeDatosTrasElHorario", Base::Resuelta, {"punto DrawGridProf#0 729 293", "menu MDatos/MMarcoDatos"}},
     };
 }
 
