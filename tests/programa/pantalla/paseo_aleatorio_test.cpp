@@ -172,9 +172,9 @@ const TeclaCatalogo *BuscarTecla(const std::string &nombre)
 bool ReemplazaLosDatos(const std::string &accion)
 {
     for (const char *n : {"MNuevosDatos", "MNuevosdatos0", "SpeedButton4", "MImportarDatos", "MImportarDatos0",
-                          "MAsistenteEntrarDatos1", "MAsistenteEntrarDatos2", "MAsistenteCombinarHorarios1",
+                          "MAsistenteEntrarDatos1", "MAsistenteCombinarHorarios1",
                           "MAsistenteCombinarHorarios2", "MRecuperarEstadosAnteriores"})
-        if (accion.size() >= std::strlen(n) && accion.compare(accion.size() - std::strlen(n), std::string::npos, n) == 0)
+        if (accion.find(std::string("/") + n) != std::string::npos || accion.find(std::string(" ") + n + "#") != std::string::npos)
             return true;
     return false;
 }
@@ -345,7 +345,9 @@ public:
         const Huella despues = TomarHuella();
         bool afirmado = false, contestado = !hecho.respuestas.empty();
         for (const std::string &r : hecho.respuestas) afirmado = afirmado || !Negativa(r);
-        if (contestado && !afirmado && !pendiente && !(antes == despues))
+        // A new data set chosen stays new when its parameters are turned down, and "No" to
+        // saving the one before lets it go: the command was the user's choice.
+        if (contestado && !afirmado && !pendiente && !ReemplazaLosDatos(hecho.accion) && !(antes == despues))
             return Fallo{'b', "the questions were turned down, yet records changed: " + Diferencia(antes, despues)};
         const bool tecleado = hecho.accion.rfind("tecla ", 0) == 0 && focoALaVista;
         if (const std::string perdido = Perdido(antes, despues);
