@@ -456,7 +456,7 @@ private:
         if (!barra || !barra->isVisible()) return r;
         std::function<void(QMenu *, const std::string &, int)> recorrer = [&](QMenu *m, const std::string &camino, int nivel) {
             for (QAction *a : m->actions()) {
-                if (a->isSeparator() || !a->isVisible() || !a->isEnabled() || a->objectName().isEmpty() && !a->menu()) continue;
+                if (a->isSeparator() || !a->isVisible() || !a->isEnabled() || (a->objectName().isEmpty() && !a->menu())) continue;
                 if (a->menu()) {
                     if (nivel < 2 && !a->menu()->objectName().isEmpty())
                         recorrer(a->menu(), camino + "/" + a->menu()->objectName().toStdString(), nivel + 1);
