@@ -2,6 +2,7 @@
 #include "programa/BarraHerramientas.h"
 #include "principal/config.h"
 
+#include "plataforma/gui/foco.h"
 #include "plataforma/gui/textoqt.h"
 #include "programa/OrdenesVentana.h"
 #include "programa/coloresventana.h"
@@ -165,6 +166,11 @@ void TBarraHerramientas::Construir()
               "Copiar|Copiar horarios en el prortapapeles de Windows", {"emblem-documents"},
               S::SP_DialogSaveButton);
     static_cast<QHBoxLayout *>(PanelSBSoluc->layout())->addStretch(1);
+
+    // The bar's buttons and its check box never hold the keyboard; the font boxes, which take
+    // typing, do.
+    BotonesSinTeclado(SpeedBarInicio);
+    CBSincro->setFocusPolicy(Qt::NoFocus);
 
     ModoInicio();
 }

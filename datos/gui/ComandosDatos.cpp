@@ -159,6 +159,7 @@ void TComandosDatos::Conectar(const Rejillas &g, TPaginaAsig &asig)
     // The names grid selects rows as the others do, so that its names can be cut, copied and
     // deleted; it has no subject or connection column to colour.
     for (RejillaDatos *r : {g.nombres, g.asig, fichas[0], fichas[1], fichas[2], g.asigProf, g.asigDepart, g.conex}) {
+        r->opciones.eligeFilas = true;
         QObject::connect(r, &RejillaDatos::RatonPulsado, &marco_,
                          [this, r](Qt::MouseButton b, Qt::KeyboardModifiers m, const QPoint &p) { DBGridMouseDown(r, b, m, p); });
         QObject::connect(r, &RejillaDatos::TeclaSoltada, &marco_, [this] { DBGridKeyUp(); });

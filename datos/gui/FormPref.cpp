@@ -302,8 +302,8 @@ bool TFormPref::eventFilter(QObject *objeto, QEvent *evento)
     // The exits run as the focus leaves, before the widget that takes it reacts (a page of the
     // data frame reloads the editor when it is entered). Leaving the form runs both.
     if (evento->type() == QEvent::FocusOut && objeto->isWidgetType() && Dentro(static_cast<QWidget *>(objeto), this)) {
-        // Whatever takes the focus from the form (after a Pegar or Cortar the focus is on the
-        // button) writes the marks shown, before the frame reloads the form for its record.
+        // Whatever takes the focus from the form writes the marks shown, before the frame
+        // reloads the form for its record.
         const bool fuera = !Dentro(QApplication::focusWidget(), this);
         if (fuera) FormDeactivate();
         else if (objeto == gridPref) gridPrefExit();
@@ -346,15 +346,19 @@ void TFormPref::BCopiarClick()
     BPegar->setEnabled(true);
 }
 
+// The buttons take no keyboard, so no leaving of the form follows them: the marks they change
+// are written at once, as leaving the form writes them.
 void TFormPref::BCortarClick()
 {
     CortarPref(Estado, Destino());
     BPegar->setEnabled(true);
     MostrarPref();
+    FormDeactivate();
 }
 
 void TFormPref::BPegarClick()
 {
     PegarPref(Estado, Destino());
     MostrarPref();
+    FormDeactivate();
 }

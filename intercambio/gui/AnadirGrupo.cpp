@@ -101,6 +101,7 @@ TFormAnadirGrupo::TFormAnadirGrupo(QWidget *owner) : QDialog(owner)
     wwDBGridGrupos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     wwDBGridGrupos->opciones = {false, true, false, false, true};
     new ComillaAMedia(DBGridAsigGrup);
+    wwDBNavigator1->SetDestinoNuevo(DBGridAsigGrup);
     CrearEditoresCelda();
 
     auto *arriba = new QGridLayout;

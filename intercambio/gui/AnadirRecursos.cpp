@@ -97,6 +97,7 @@ TFormAnadirRecursos::TFormAnadirRecursos(TipoAnadir tipo, QWidget *owner) : QDia
     wwDBNavigator1 = Nombrado(new NavegadorDatos(this), "wwDBNavigator1");
     using N = NavegadorDatos;
     wwDBNavigator1->SetBotones({N::Primero, N::Anterior, N::Siguiente, N::Ultimo, N::Insertar, N::Borrar});
+    wwDBNavigator1->SetDestinoNuevo(Rejilla);
     BOK = Nombrado(new QPushButton(QString::fromLatin1("&OK"), this), "BOK");
     BCancelar = Nombrado(new QPushButton(QString::fromLatin1("&Cancelar"), this), "BCancelar");
 

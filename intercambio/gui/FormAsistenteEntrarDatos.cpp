@@ -6,9 +6,11 @@
 #include "motor/modelo.h"
 #include "motor/traducir.h"
 #include "plataforma/gui/ayuda.h"
+#include "plataforma/gui/foco.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,8 +108,11 @@ TFormAsistenteEntrarDatos::TFormAsistenteEntrarDatos(QWidget *owner, std::unique
                        static_cast<QWidget *>(LTitulo)})
         w->installEventFilter(this);
     // The strip leaves the keys to the main window, where the user works on the data: an Escape
-    // that nothing there takes (a grid cancelling its line, an editor closing) closes it.
+    // that nothing there takes (a grid cancelling its line, an editor closing) closes it. Its
+    // buttons take no keyboard, and it comes up without taking the activation from the window.
     if (owner) owner->installEventFilter(this);
+    BotonesSinTeclado(this);
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     connect(BSiguiente, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BSiguienteClick);
     connect(BAnterior, &QPushButton::clicked, this, &TFormAsistenteEntrarDatos::BAnteriorClick);
@@ -170,6 +175,11 @@ void TFormAsistenteEntrarDatos::MostrarPaso()
     if (TMarcoDatos *m = MarcoDatosActual()) {
         m->MostrarPestana(p.pagina, true);
         m->IrAPagina(p.pagina);
+        // The step's data are typed into the page: the keyboard goes to the line or field the
+        // page draws as current, in the main window, whether the step came by a click here or
+        // the strip just opened.
+        m->EnfocarPagina();
+        if (QWidget *w = m->window(); w != QApplication::activeWindow() && isVisible()) w->activateWindow();
     }
     HelpContext = p.ayuda;
 }

@@ -8,12 +8,15 @@
 // The focus landing on another control of a window the user works in (the main window, a
 // floating frame, any other dialog that blocks the window) moves it.
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 // True when the focus arriving at `ahora` moves the user's work there; false for no widget (the
@@ -62,4 +65,14 @@ inline bool GestoDeTrabajo(const QEvent *e)
     case 0: return false;
     default: return true;
     }
+}
+
+// The command buttons of a tool bar or of a side panel (push and tool buttons in `panel`, at any
+// depth) take no keyboard focus, as the buttons a desktop tool bar makes never do: a click on one
+// leaves the keyboard where the user was working, and Tab and the arrows never stop on one, where
+// Space would then run a command the user never chose.
+inline void BotonesSinTeclado(QWidget *panel)
+{
+    for (QAbstractButton *b : panel->findChildren<QAbstractButton *>())
+        if (qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b)) b->setFocusPolicy(Qt::NoFocus);
 }

@@ -211,7 +211,11 @@ void NavegadorDatos::Pulsar(Boton b)
         case Siguiente: mover([&] { t.Next(); }); break;
         case Avanzar10: mover([&] { t.MoveBy(10); }); break;
         case Ultimo: mover([&] { t.Last(); }); break;
-        case Insertar: AbrirFila(entrada_, t, [&] { return t.Insert(); }); break;
+        case Insertar:
+            if (AbrirFila(entrada_, t, [&] { return t.Insert(); }) && destinoNuevo_ && destinoNuevo_->isVisible() &&
+                destinoNuevo_->isEnabled())
+                destinoNuevo_->setFocus(Qt::OtherFocusReason);
+            break;
         case Borrar:
             if (t.IsEmpty()) break;
             if (!TextoConfirmarBorrado.empty() && !(t.BorradoConPregunta && t.BorradoConPregunta(t)) &&

@@ -45,6 +45,10 @@ public:
     // the insert button does (nothing while that button is hidden or off), and the button's hint
     // names the key. A user starts the next record from where he types, counting no Tab stops.
     void SetCamposRegistro(const std::vector<QWidget *> &campos);
+    // Where the user types a line begun by the insert button (the grid that shows the cursor):
+    // it takes the keyboard then, so that the keys that follow fill the new line, not the control
+    // the keyboard was in before the click. None: the keyboard stays where it was.
+    void SetDestinoNuevo(QWidget *destino) { destinoNuevo_ = destino; }
     static QKeySequence TeclaRegistroNuevo();
 
     // The question before a delete (cp1252), asked with OK and Cancel, Cancel the default: a key
@@ -92,6 +96,7 @@ private:
     TTabla *sombraBusqueda_ = nullptr;
     std::vector<CampoListado> camposBusqueda_;
     QPointer<DialogoBuscarRejilla> dialogo_;
+    QPointer<QWidget> destinoNuevo_;
     std::array<QToolButton *, NumBotones> botones_{};
     QAction *registroNuevo_;
     QString pistaInsertar_;

@@ -860,8 +860,10 @@ bool RejillaDatos::edit(const QModelIndex &indice, EditTrigger disparo, QEvent *
 {
     // A click on the current cell opens its editor once the click is over (see mouseReleaseEvent),
     // on a grid whose cells open so: the view would wait for a double click first, and the keys
-    // typed meanwhile would be lost.
+    // typed meanwhile would be lost. On a grid whose clicks choose lines it stays closed.
     if (disparo == SelectedClicked) {
+        // The click still reaches the cell's delegate (a check box ticks), with no editor.
+        if (opciones.eligeFilas || selectionBehavior() == SelectRows) return QTableView::edit(indice, NoEditTriggers, evento);
         if ((editTriggers() & SelectedClicked) && !EditorAbierto()) abrirAlSoltar_ = indice;
         return false;
     }

@@ -79,6 +79,10 @@ public:
         bool insertar = true;       // the Insert key
         bool borrar = true;         // Ctrl+Delete
         bool confirmarBorrado = true;
+        // Clicks choose whole lines (Ctrl+click, Shift+click, for the commands that act on the
+        // lines chosen): a click on the current cell chooses, it never opens the cell, whose
+        // editor would then take the commands' keys. A grid that selects rows does the same.
+        bool eligeFilas = false;
     };
 
     explicit RejillaDatos(QWidget *padre = nullptr);

@@ -40,6 +40,21 @@ bool DeLaVentana(const QKeyEvent *k)
     return k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35;
 }
 
+// The mark of a window whose keyboard a hidden control gave up.
+constexpr const char *TecladoCedido = "tecladoCedido";
+
+// Enter pressed in such a window while no control holds its keyboard: meant for the hidden
+// control, it reaches the window itself, and a dialog would press its default button with it,
+// a command the user never chose.
+bool EnterSinControl(QObject *objeto, const QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress) return false;
+    const int tecla = static_cast<const QKeyEvent *>(evento)->key();
+    const auto *ventana = qobject_cast<const QWidget *>(objeto);
+    return (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && ventana && ventana->isWindow() &&
+           ventana->property(TecladoCedido).toBool();
+}
+
 } // namespace
 
 TeclasALaVista::TeclasALaVista(QObject *padre) : QObject(padre) { qApp->installEventFilter(this); }
@@ -78,6 +93,7 @@ bool TeclasALaVista::eventFilter(QObject *objeto, QEvent *evento)
     if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) return false;
     // Judged once, where the keyboard is: the key then passes on to the control's parents.
     QWidget *foco = QApplication::focusWidget();
+    if (!foco) return EnterSinControl(objeto, evento);
     if (objeto != foco || !foco->isVisible() || foco->window()->windowType() == Qt::Popup || ALaVista(foco))
         return false;
     auto *k = static_cast<QKeyEvent *>(evento);
@@ -101,6 +117,7 @@ void TeclasALaVista::CederTeclado(QWidget *oculto)
     // a value the user never chose. The window keeps no focus control until Tab or a click.
     QWidget *parte = oculto;
     if (QAbstractItemView *vista = VistaDeCelda(oculto)) parte = vista;
+    oculto->window()->setProperty(TecladoCedido, true);
     parte->clearFocus();
     oculto->clearFocus();
 }

@@ -7,7 +7,8 @@
 // keyboard then. It goes to no other control: the window keeps no focus widget until Tab or a
 // click chooses one, so no key acts on lines nobody sees, nor on a control the user did not
 // choose. Alt with a letter and the function keys still reach the window's menus and commands
-// once the keyboard is given up.
+// once the keyboard is given up; Enter presses no default button of the window while no control
+// holds its keyboard.
 //
 // One per program, made with the main window; it watches the whole application while it lives.
 

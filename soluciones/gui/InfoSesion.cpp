@@ -23,6 +23,7 @@
 #include "soluciones/operaciones.h"
 #include "soluciones/textos_soluciones.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -200,6 +201,13 @@ TFormInfoSesion::TFormInfoSesion(QWidget *owner) : TFormInfoSesionBase(owner)
         if (PageControl->currentWidget() == TabSesion) TabSesionEnter();
         else TabTextoLibreEnter();
     });
+    // Each button's command acts on the current frame's cell (connected above, so it runs
+    // first); then the keyboard goes back to that frame, where the next arrow or key is meant.
+    for (QPushButton *b : {BLimpiar, BBuscaSesion, BDisgregar, BCopiar, BQuitar, BPoner, BEditar, BCopiarTexto,
+                           BQuitarTexto, BPonerTexto, BLimpiarTexto})
+        connect(b, &QPushButton::clicked, this, [this] {
+            if (TMarcoSoluc *m = Marco()) m->RecibirTeclado();
+        });
 }
 
 TFormInfoSesion::~TFormInfoSesion()
@@ -321,6 +329,20 @@ void TFormInfoSesion::CrearPaginaTexto()
 }
 
 CombinacionBusqueda *TFormInfoSesion::Texto(int k) const { return texto_->Linea(k); }
+
+bool TFormInfoSesion::focusNextPrevChild(bool next)
+{
+    QWidget *desde = QApplication::focusWidget();
+    if (!desde || !isAncestorOf(desde)) return TFormInfoSesionBase::focusNextPrevChild(next);
+    // The window's Tab chain walked as Qt walks it, keeping to the controls of this panel.
+    for (QWidget *w = next ? desde->nextInFocusChain() : desde->previousInFocusChain(); w && w != desde;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain())
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    return true;
+}
 
 void TFormInfoSesion::TitulosListas()
 {

@@ -66,6 +66,12 @@ public:
     void TabSesionEnter() { MostrarSesion(); }
     void TabTextoLibreEnter() { MostrarTexto(); }
 
+protected:
+    // Tab and Shift+Tab go round the panel's own controls. Its buttons take no keyboard, so Tab
+    // from its last box would otherwise leave for a frame, whose entry describes another session
+    // and drops what was typed into the boxes.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     friend class TServiciosInfoSesion;   // shows the edited session's description in LSesEditada
 

@@ -3,6 +3,7 @@
 #include "motor/regenerar.h"
 #include "plataforma/gui/foco.h"
 #include "plataforma/gui/rejilladibujo.h"
+#include "plataforma/gui/teclasalavista.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
@@ -313,6 +314,16 @@ void TMarcoSoluc::PageControlEnter()
     FormActivate();
     if (PaginaHorario() && rejillas_->Activa()) rejillas_->Activa()->setFocus();
     informes_->RepintarActual();
+}
+
+void TMarcoSoluc::RecibirTeclado()
+{
+    // A report page's list is left as it is: entering it chooses the session of its row, which
+    // would undo what the panel just did.
+    QWidget *destino = PaginaHorario() ? rejillas_->Activa() : nullptr;
+    if (!destino || !destino->isVisible() || !TeclasALaVista::ALaVista(destino)) return;
+    if (destino->window() != QApplication::activeWindow()) destino->activateWindow();
+    destino->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Pages -------------------------------------------------------------------------------------

@@ -65,6 +65,9 @@ public:
     void RefrescarInformeDelante() override;
     // The report page in front, if any, written again when the solution changed since it was.
     void SeguirInformes();
+    // The keyboard back in the frame after a command of the side panel acted on it: the timetable
+    // grid in front, when the user sees it (else it stays where it is).
+    void RecibirTeclado();
     void SeguirDatos(const QString &paginaDatos, const std::string &abrev) override;
 
     // --- Handlers ---------------------------------------------------------------------------

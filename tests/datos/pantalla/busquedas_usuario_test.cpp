@@ -111,8 +111,8 @@ TEST_F(BusquedasEnPantalla, UnaCeldaDeBusquedaAbiertaYDejadaConservaSuValor)
                     ASSERT_TRUE(Tecla(Qt::Key_Tab));
                 } else {
                     Dejar(QApplication::doubleClickInterval() + 50);
-                    ClicCelda(g, ultima, Col(g, campo));   // a click on the current cell opens it
-                    EXPECT_TRUE(EsperarLoEncolado());
+                    DobleClicCelda(g, ultima, Col(g, campo));   // a double click opens the cell
+                    EXPECT_TRUE(EsperarQue([g] { return g->EditorAbierto() != nullptr; })) << "no editor opened";
                 }
                 ClicCelda(g, 0, Col(g, campo::N));
                 EXPECT_EQ(TextoCelda(g, ultima, Col(g, campo)), antes);

@@ -9,6 +9,8 @@
 #include "principal/config.h"
 #include "plataforma/campo.h"
 #include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/teclasalavista.h"
+#include "comun/gui/encolado.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 #include "intercambio/plantillas.h"
@@ -306,4 +308,64 @@ INSTANTIATE_TEST_SUITE_P(Separadores, DivisoresComoSeDejan,
                                            DivisoresDePlantilla{"CursosVisitados", "Cursos", nullptr, 0},
                                            DivisoresDePlantilla{"NombresArrastrado", "", "SplitNomAsgPl", 420},
                                            DivisoresDePlantilla{"CursosArrastrado", "Cursos", "SplitCursosPl", 250}),
+                         [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// A grid of the templates window shut by its splitter while the user types on its new line.
+struct RejillaCerradaDePlantilla {
+    const char *nombre;
+    const char *pagina;
+    const char *rejilla;
+    const char *divisor;
+};
+
+void PrintTo(const RejillaCerradaDePlantilla &c, std::ostream *os) { *os << c.nombre; }
+
+class EnterConRejillaCerrada : public PlantillasEnPantalla,
+                               public ::testing::WithParamInterface<RejillaCerradaDePlantilla> {};
+
+} // namespace
+
+// On the new "*" line, the splitter dragged to its end shuts the grid; then 5, Down, 7, Enter:
+// the keys were meant for the grid nobody sees, and Enter does not press "Crear Plantilla" (nor
+// any other button) for it.
+TEST_P(EnterConRejillaCerrada, NoPulsaCrearPlantilla)
+{
+    const RejillaCerradaDePlantilla &c = GetParam();
+    PlantillaConUnCurso();
+    TeclasALaVista teclas(nullptr);   // as the program has it while its main window lives
+    TMarcoPlanti v;
+    ASSERT_TRUE(Mostrar(&v, {1000, 600}));
+    if (*c.pagina) ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(v, "PageControl1"), QString::fromLatin1(c.pagina)));
+    auto *g = Componente<RejillaDatos>(v, c.rejilla);
+    Clic(g->viewport());
+    ASSERT_TRUE(Tecla(Qt::Key_Insert));
+    ASSERT_TRUE(EsperarQue([g] { return g->model()->rowCount() == 1 && g->hasFocus(); })) << "no new line to type on";
+
+    auto *d = Componente<QSplitter>(v, c.divisor);
+    const QPoint desde = d->handle(1)->geometry().center();
+    Arrastrar(d, desde, d->orientation() == Qt::Horizontal ? QPoint(0, desde.y()) : QPoint(desde.x(), 0));
+    ASSERT_TRUE(EsperarQue([d] { return d->sizes().value(0) == 0; })) << "the grid's pane is " << d->sizes().value(0) << " px";
+
+    QString abierto;
+    AlAbrirse dialogo(
+        [&](QWidget *m) {
+            abierto = m->windowTitle();
+            ASSERT_TRUE(Tecla(Qt::Key_Escape));
+        },
+        &v);
+    ASSERT_TRUE(Teclear(QStringLiteral("5")));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_TRUE(Teclear(QStringLiteral("7")));
+    ASSERT_TRUE(Tecla(Qt::Key_Return));
+    ASSERT_TRUE(EsperarLoEncolado());
+    EXPECT_TRUE(abierto.isEmpty()) << "Enter opened \"" << abierto.toStdString() << "\"";
+    EXPECT_TRUE(v.isVisible()) << "Enter closed the window";
+    EXPECT_EQ(Componente<QComboBox>(v, "cbPlantillas")->count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, EnterConRejillaCerrada,
+                         ::testing::Values(RejillaCerradaDePlantilla{"Nombres", "", "DBGridNomAsgPl", "SplitNomAsgPl"},
+                                           RejillaCerradaDePlantilla{"Cursos", "Cursos", "DBGridAsigCurPl", "SplitCursosPl"}),
                          [](const auto &i) { return std::string(i.param.nombre); });

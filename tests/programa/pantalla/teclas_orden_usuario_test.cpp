@@ -1,6 +1,6 @@
 // Every command key of the main window's menus and of the data frame pressed on a real display
 // while a value is being typed, in each kind of editor a user types into: a cell of a grid opened
-// by a second click or by typing, a lookup cell, a record's field, a record's spin box and the
+// by a double click or by typing, a lookup cell, a record's field, a record's spin box and the
 // comment memo. A key of no meaning for text runs its command when the menu offers it (the find
 // dialog comes up, the page changes) and nothing when not; the keys of the lines (Insert, Ctrl+S,
 // Ctrl+R) make or take a line only from a grid's cell, never from a record's field or the memo,
@@ -61,7 +61,7 @@ using namespace usuario;
 
 // Where the value is typed, and how the editor is opened.
 enum class Editor {
-    Celda,          // "Nombres de asig", Abrev of line 2: a click, a second click opens it
+    Celda,          // "Nombres de asig", Abrev of line 2: a click, a double click opens it
     CeldaTecleada,  // the same cell, opened by typing a new abbreviation over it
     Busqueda,       // "Asignaturas", Asig. of line 2: a click, F2, another subject typed
     Campo,          // "Profes.", the field "Nombre" retyped
@@ -379,7 +379,7 @@ protected:
         ASSERT_TRUE(Tecla(Qt::Key_Down));
     }
 
-    // "Nombres de asig", Abrev of line 2: opened by a second click and left as it was, or typed
+    // "Nombres de asig", Abrev of line 2: opened by a double click and left as it was, or typed
     // over with a new abbreviation.
     void Celda(const CasoOrden &c)
     {
@@ -392,8 +392,9 @@ protected:
         ClicCelda(g, 1, abrev);
         ASSERT_EQ(g->currentIndex(), g->model()->index(1, abrev));
         if (c.editor == Editor::Celda) {
-            ClicCelda(g, 1, abrev);
-            ASSERT_TRUE(EsperarQue([g] { return g->EditorAbierto() != nullptr; })) << "the second click opened no editor";
+            // A click on the current cell of the names grid chooses its line; a double click opens it.
+            DobleClicCelda(g, 1, abrev);
+            ASSERT_TRUE(EsperarQue([g] { return g->EditorAbierto() != nullptr; })) << "the double click opened no editor";
         } else {
             ASSERT_TRUE(Teclear(QString::fromLatin1(valor.c_str())));
         }
