@@ -5,7 +5,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTableView>
@@ -90,6 +92,17 @@ bool TeclasALaVista::eventFilter(QObject *objeto, QEvent *evento)
         }
         return false;
     }
+    if (tipo == QEvent::FocusIn) {
+        // Tab and Shift+Tab go to the next control in sight: one in a closed pane is passed over.
+        const auto razon = static_cast<QFocusEvent *>(evento)->reason();
+        auto *w = qobject_cast<QWidget *>(objeto);
+        if (w && (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason) && w->isVisible() && !ALaVista(w)) {
+            QTimer::singleShot(0, this, [w = QPointer<QWidget>(w), razon] {
+                if (w && w->hasFocus()) PasarDeLargo(w, razon);
+            });
+        }
+        return false;
+    }
     if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) return false;
     // Judged once, where the keyboard is: the key then passes on to the control's parents.
     QWidget *foco = QApplication::focusWidget();
@@ -108,6 +121,22 @@ bool TeclasALaVista::eventFilter(QObject *objeto, QEvent *evento)
     }
     CederTeclado(foco);
     return true;
+}
+
+void TeclasALaVista::PasarDeLargo(QWidget *oculto, Qt::FocusReason razon)
+{
+    const bool atras = razon == Qt::BacktabFocusReason;
+    QWidget *w = oculto;
+    for (int paso = 0; paso < 1000; ++paso) {
+        w = atras ? w->previousInFocusChain() : w->nextInFocusChain();
+        if (!w || w == oculto) break;
+        if (w->window() == oculto->window() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy() && ALaVista(w)) {
+            w->setFocus(razon);
+            return;
+        }
+    }
+    CederTeclado(oculto);
 }
 
 void TeclasALaVista::CederTeclado(QWidget *oculto)

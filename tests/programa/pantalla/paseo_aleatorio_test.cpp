@@ -914,6 +914,8 @@ std::vector<Repeticion> Repeticiones()
         // The pane holding the keyboard dragged shut: the keyboard leaves it at once.
         {"LateralCierraLosDatos", Base::Resuelta, {"separador SplitVert#0 inicio"}},
         {"ListaDeErroresCierraLasLineas", Base::Errores, {"separador SplitErrores#0 inicio"}},
+        // Shift+Tab from nowhere goes to a control in sight, not to the closed pane's timetable.
+        {"MayusTabConLosPanelesCerrados", Base::Resuelta, {"separador SplitVert#0 inicio", "tecla Mayus+Tab"}},
         // The data frame brought in front closes the solution's pane, where the keyboard was.
         {"MarcoDeDatosTrasElHorario", Base::Resuelta, {"punto DrawGridProf#0 729 293", "menu MDatos/MMarcoDatos"}},
     };
