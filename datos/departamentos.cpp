@@ -223,10 +223,7 @@ float CalcularHorasDepart(TTabla &t)
     // at the next call.
     const bool pendiente = (t.State() == dsEdit || t.State() == dsInsert) && t.Modified();
     float suma = 0;
-    if (pendiente && !t.Post()) {
-        for (int f = 0, n = t.RecordCount(); f < n; ++f) suma += static_cast<float>(HorasDeFila(t, f));
-        return suma;
-    }
+    if (pendiente && !t.Post()) return SumarHorasDepart(t);
     // The rows are listed first and visited by bookmark: posting a row can move it in the view
     // (a new line shares its number with the line it was inserted by).
     std::vector<TBookmark> filas;
@@ -245,6 +242,14 @@ float CalcularHorasDepart(TTabla &t)
         if (!marca.Vacio() && t.BookmarkValid(marca)) t.GotoBookmark(marca);
     }
     t.FreeBookmark(marca);
+    return suma;
+}
+
+float SumarHorasDepart(TTabla &t)
+{
+    float suma = 0;
+    if (t.Active())
+        for (int f = 0, n = t.RecordCount(); f < n; ++f) suma += static_cast<float>(HorasDeFila(t, f));
     return suma;
 }
 
@@ -518,10 +523,11 @@ std::pair<int, int> HuecosNecesarios(const std::vector<TLineaAsig> &nuevas, cons
     return {static_cast<int>(lineas.size()), static_cast<int>(asigProfs.size())};
 }
 
-// What subject line l holds that a line made from a department line leaves empty (its room,
-// activity, building, pupils, connections, connected sessions and conditions), as the user reads
-// it: "aula A1BA, conexi\xF3n 321". Empty when it holds none of them.
-std::string LoQueSePierde(const TLineaAsig &l)
+// What subject line l holds that the line `nueva` made from a department line replaces or leaves
+// empty (its room, activity, building, pupils, connections, connected sessions and conditions,
+// and its teacher when another takes it), as the user reads it: "aula A1BA, conexi\xF3n 321,
+// profesor ANA". Empty when it holds none of them.
+std::string LoQueSePierde(const TLineaAsig &l, const TLineaAsig &nueva)
 {
     std::string r;
     const auto con = [&r](const char *clave, const char *defecto, const std::string &valor) {
@@ -545,6 +551,7 @@ std::string LoQueSePierde(const TLineaAsig &l)
     con("SPierdeNivelCon", "nivel de conexi\xF3n", numero(l.NIVELCON, 9));
     con("SPierdeSesiCon", "sesiones conectadas", Texto(l.SESICON));
     con("SPierdeCondiciones", "condiciones", textoCondiciones);
+    if (Texto(l.PROF) != Texto(nueva.PROF)) con("SPierdeProfesor", "profesor", Texto(l.PROF));
     return r;
 }
 
@@ -561,7 +568,7 @@ bool ConfirmarReemplazos(const std::vector<TLineaAsig> &nuevas)
         const int s = LineaDelMismo(l.IdNomAsig, l.IdGrupo);
         if (s < 0 || !vistas.insert(s).second) continue;
         const TLineaAsig &antes = LineasAsig[s];
-        const std::string perdido = LoQueSePierde(antes);
+        const std::string perdido = LoQueSePierde(antes, l);
         if (perdido.empty()) continue;
         if (nombradas == MaxNombradas) {
             ++mas;

@@ -53,6 +53,9 @@ int ProfesDeDepartamento(const std::string &dep);
 // Every row the table shows gets THORAS := NGRUPOS x hours of NHORAS (posted); returns the sum.
 // The table goes back to the row it was on.
 float CalcularHorasDepart(TTabla &t);
+// The same sum from the rows as the view shows them, without storing or moving anything: for a
+// moment when a row is being typed into.
+float SumarHorasDepart(TTabla &t);
 // A total as the page shows it: the shortest text that reads back as the value ("4.5", "12").
 std::string TextoTotalHoras(float total);
 

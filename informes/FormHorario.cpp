@@ -34,6 +34,7 @@ TFormHorario::TFormHorario(MedidorTexto &medidor) : QR(medidor)
     QR.FirstPageHeader = true;
     QR.LastPageFooter = true;
     QR.PrintIfEmpty = false;
+    PageHeader = QR.CrearBanda(TipoBanda::CabeceraPagina, "PageHeader");
     DetailBand = QR.CrearBanda(TipoBanda::Detalle, "DetailBand");
 
     const auto cabecera = [](auto *p, int left, int top) { return EnCabecera(p, left, top, 18); };
@@ -64,11 +65,15 @@ TFormHorario::TFormHorario(MedidorTexto &medidor) : QR(medidor)
     QRSubDetail1->Height = 17;
 
     QR.BeforePrint = [this](TInforme &, bool &imprimir) { QRBeforePrint(imprimir); };
+    PageHeader->BeforePrint = [this](TBanda &, bool &imprimir) { PageHeaderBeforePrint(imprimir); };
     DetailBand->BeforePrint = [this](TBanda &, bool &imprimir) { DetailBandBeforePrint(imprimir); };
     SubDetailBand->OnNeedData = [this](TSubDetalle &) { return SubDetailBandNeedData(); };
     SubDetailBand->BeforePrint = [this](TBanda &, bool &imprimir) { SubDetailBandBeforePrint(imprimir); };
     // The gap after a timetable belongs to it: a record left out leaves none.
-    QRSubDetail1->BeforePrint = [this](TBanda &, bool &imprimir) { imprimir = RegistroImpreso != 0; };
+    QRSubDetail1->BeforePrint = [this](TBanda &, bool &imprimir) {
+        imprimir = RegistroImpreso != 0;
+        banda_ = Banda::Otra;
+    };
 }
 
 void TFormHorario::FormCreate()
@@ -150,17 +155,61 @@ void TFormHorario::Construir(TConfHorario &conf)
     const char *termino = TipoVista == VistaProfe ? TextoProfesor : TipoVista == VistaGrupo ? TextoGrupo : TextoAula;
     LabTitulo->Caption = Campo(TextoHorario) + " - " + std::string(termino, strnlen(termino, 21));
 
+    UltimoElemento = -1;
+    for (int l = 0; l < MaxElementosCelda; ++l)
+        if (SlotEnUso(conf.CodigoElemento[l])) UltimoElemento = l;
+
+    // Timetables side by side take a page column each: a layout wider than a column would print
+    // over its neighbour, so the page takes as many columns as hold it whole, one at least.
+    // What a day's column needs past its width (an element's box reaching its right edge) is
+    // needed once, by the last day across.
+    double sobra = 0;
+    for (int l = 0; l <= UltimoElemento; ++l)
+        sobra = std::max(sobra, 7.0 + RectEnCelda(conf.RectElemento[l], conf.AnchoCelda, conf.AltoLinea).right -
+                                    AnchoColumna);
+    double ancho = NumDias * AnchoColumna + AnchoHoras + sobra;
+    if (conf.ListaProf) ancho = std::max(ancho, 72 * AnchoLetra);
+    ancho = std::max(ancho, double(QRSysData1->Left + QR.AnchoTexto(QR.Font, QRSysData1->Text + "999")));
+    while (QR.Page.Columns > 1 && QR.Page.AnchoBanda() < ancho) --QR.Page.Columns;
+    // A day wider than the band itself is narrowed to it: its column prints whole, with its
+    // elements held inside the narrower cell.
+    const double cabe = std::trunc(QR.Page.AnchoBanda() - AnchoHoras - 3);
+    if (AnchoColumna > cabe && cabe >= LadoCeldaMinimo + 4) {
+        AnchoColumna = cabe;
+        sobra = std::min(sobra, 3.0);
+    }
+    anchoCelda_ = std::min(conf.AnchoCelda, Trunc(AnchoColumna) - 4);
+    // A week still wider than the band goes on in strips of the days that fit across it.
+    const TCorteTiras tiras = CortarEnTiras(std::min(NumDias, int(Dias)), QR.Page.AnchoBanda(), AnchoHoras + sobra,
+                                            AnchoColumna, Dias);
+    DiasPorTira = tiras.PorTira;
+    NumTiras = tiras.Tiras;
+    Tira = 0;
+
     const int fondo = conf.Borrador ? ColorBlanco : ColorPlata;
     for (int d = 0; d < NumDias && d < Dias; ++d) {
         std::string nombre = " " + Campo(NombresDias[d]);
         while (!nombre.empty() && QR.AnchoTexto(textos, nombre) > AnchoColumna - 3) nombre.pop_back();
-        TEtiquetaInforme *e = CrearEtiqueta(nombre, d * AnchoColumna + AnchoHoras + 2, 0.2 * AltoTexto + 70,
-                                            AnchoColumna - 3, AltoTexto, BandaDetalle);
-        e->Font = QR.Font;
-        e->Transparent = false;
-        e->FrameWidth = 0;
-        e->Color = fondo;
+        const auto titulo = [&](TBanda &banda, double top, const char *nombreImprimible) {
+            TEtiquetaInforme *e = CrearEtiquetaCelda(banda, nombre, IzquierdaDia(d), top, AnchoColumna - 3, AltoTexto);
+            e->Name = nombreImprimible;
+            e->Font = QR.Font;
+            e->Transparent = false;
+            e->FrameWidth = 0;
+            e->Color = fondo;
+            return e;
+        };
+        TitulosDia[d] = titulo(*DetailBand, 0.2 * AltoTexto + 70, "TituloDia");
+        TitulosDia[d]->Enabled = d < DiasPorTira;
+        if (d >= DiasPorTira) {
+            // A title over the strip's rows as the heading's are over the first strip's.
+            TitulosTira[d] = titulo(*SubDetailBand, 0.2 * AltoTexto + 10, "TituloDia");
+            TitulosTira[d]->EncabezaFilas = true;
+            TitulosTira[d]->Enabled = false;
+        }
+        TitulosPagina[d] = titulo(*PageHeader, 2, "TituloDiaPagina");
     }
+    PageHeader->Height = Trunc(AltoTexto + 6);
     LabelHora->Top = 2;
     LabelHora->Left = 2;
     LabelHora->Height = Trunc(AltoTexto);
@@ -171,13 +220,9 @@ void TFormHorario::Construir(TConfHorario &conf)
     LabelHora->Color = fondo;
     MemoComent->Font = QR.Font;
 
-    UltimoElemento = -1;
-    for (int l = 0; l < MaxElementosCelda; ++l)
-        if (SlotEnUso(conf.CodigoElemento[l])) UltimoElemento = l;
-
     // Made in the order they lie: the line boxes at the back, the day boxes' frames over them,
     // the texts on top.
-    const auto izquierdaTexto = [&](int d) { return d * AnchoColumna + AnchoHoras + 5; };
+    const auto izquierdaTexto = [&](int d) { return IzquierdaDia(d) + 3; };
     for (int d = 0; d < NumDias && d < Dias; ++d)
         for (int k = 0; k < lineas_; ++k) {
             FormasLinea[d][k] = CrearForma(izquierdaTexto(d), double(k) * conf.AltoLinea + 4, AnchoColumna - 7,
@@ -185,15 +230,14 @@ void TFormHorario::Construir(TConfHorario &conf)
             FormasLinea[d][k]->PenStyle = TEstiloPluma::Transparente;
         }
     for (int d = 0; d < NumDias && d < Dias; ++d) {
-        CajasDia[d] = CrearEtiqueta("", d * AnchoColumna + AnchoHoras + 2, 2, AnchoColumna - 2, AltoCelda - 2,
-                                    BandaSubDetalle);
+        CajasDia[d] = CrearEtiqueta("", IzquierdaDia(d), 2, AnchoColumna - 2, AltoCelda - 2, BandaSubDetalle);
         CajasDia[d]->Frame = MarcoTodos;
     }
     for (int d = 0; d < NumDias && d < Dias; ++d) {
-        const double x = d * AnchoColumna + AnchoHoras + 2;
+        const double x = IzquierdaDia(d);
         for (int k = 0; k < lineas_; ++k) {
             for (int l = 0; l <= UltimoElemento; ++l) {
-                const TRectCelda r = RectEnCelda(conf.RectElemento[l], conf.AnchoCelda, conf.AltoLinea);
+                const TRectCelda r = RectEnCelda(conf.RectElemento[l], anchoCelda_, conf.AltoLinea);
                 TEtiquetaInforme *e = CrearEtiqueta("", x + 5 + r.left, r.top + double(k) * conf.AltoLinea + 4,
                                                     AnchoRect(r), AltoRect(r), BandaSubDetalle);
                 e->Font = FuenteDeConfig(conf.FuenteElemento[l]);
@@ -213,17 +257,11 @@ void TFormHorario::Construir(TConfHorario &conf)
         EtiquetasLista[i]->Width = std::max(1, Px(columnas[i][1] * AnchoLetra));
     }
     VaciarListas();
-
-    // Timetables side by side take a page column each: a layout wider than a column would print
-    // over its neighbour, so the page takes as many columns as hold it whole, one at least.
-    double ancho = NumDias * AnchoColumna + AnchoHoras;
-    for (int l = 0; l <= UltimoElemento; ++l)
-        ancho = std::max(ancho, (NumDias - 1) * AnchoColumna + AnchoHoras + 7 +
-                                    RectEnCelda(conf.RectElemento[l], conf.AnchoCelda, conf.AltoLinea).right);
-    if (conf.ListaProf) ancho = std::max(ancho, 72 * AnchoLetra);
-    ancho = std::max(ancho, double(QRSysData1->Left + QR.AnchoTexto(QR.Font, QRSysData1->Text + "999")));
-    while (QR.Page.Columns > 1 && QR.Page.AnchoBanda() < ancho) --QR.Page.Columns;
 }
+
+double TFormHorario::IzquierdaDia(int d) const { return (d % DiasPorTira) * AnchoColumna + AnchoHoras + 2; }
+
+int TFormHorario::FinDias(int tira) const { return std::min({NumDias, int(Dias), (tira + 1) * DiasPorTira}); }
 
 bool TFormHorario::EntidadValida() const
 {
@@ -234,15 +272,27 @@ void TFormHorario::QRBeforePrint(bool &)
 {
     ContadorHorario = 0;
     FranjaActual = 2 * ConfVista->HoraDesde - 2;
+    Tira = 0;
     impresos_ = 0;
+    banda_ = Banda::Ninguna;
+}
+
+void TFormHorario::PageHeaderBeforePrint(bool &imprimir)
+{
+    // Only a page whose first band is an hour row of a timetable continues it without titles.
+    imprimir = banda_ == Banda::Hora;
+    for (int d = 0; d < Dias; ++d)
+        if (TitulosPagina[d]) TitulosPagina[d]->Enabled = d >= PrimerDia(Tira) && d < FinDias(Tira);
 }
 
 void TFormHorario::DetailBandBeforePrint(bool &imprimir)
 {
     const std::string abrev = Tabla.FieldByName(campo::ABREV)->AsString();
+    banda_ = Banda::Cabecera;
     ++ContadorHorario;
     RegistroImpreso = 1;
     FranjaActual = 2 * ConfVista->HoraDesde - 2;
+    Tira = 0;
 
     bool pasa;
     if (Seleccion.SoloActual) {
@@ -269,18 +319,35 @@ void TFormHorario::DetailBandBeforePrint(bool &imprimir)
     if (!EntidadValida()) RecursoActual = -1;
     if (ConfVista->ListaProf) NumLista = ListaAsignaturas();
     // A timetable that fits a page column whole but not the room left in this one starts on the
-    // next: its heading never stays behind at the foot of a page, its rows cut from it.
+    // next: its heading never stays behind at the foot of a page, its rows cut from it. One
+    // taller than a column keeps at least its first row with its heading.
     QR.EmpezarDondeQuepa(AltoHorario());
+    QR.EmpezarDondeQuepa(DetailBand->Height + AltoFilas(0, true));
 }
 
 int TFormHorario::AltoHorario() const
 {
-    int alto = DetailBand->Height;
+    return DetailBand->Height + AltoFilas(0) + (NumTiras == 1 ? AltoFinal() : 0);
+}
+
+int TFormHorario::AltoFilas(int tira, bool soloPrimera) const
+{
+    int alto = 0;
     const int fin = 2 * ConfVista->HoraHasta;
-    for (int F = 2 * ConfVista->HoraDesde - 2; F < fin; F += UsarMediasHoras ? 1 : 2)
-        alto += Trunc(double(ConfVista->AltoLinea) * LineasImpresas(F) + 4);
+    for (int F = 2 * ConfVista->HoraDesde - 2; F < fin; F += UsarMediasHoras ? 1 : 2) {
+        alto += Trunc(double(ConfVista->AltoLinea) * LineasImpresas(F, tira) + 4);
+        if (soloPrimera) break;
+    }
+    return alto;
+}
+
+int TFormHorario::AltoTitulosTira() const { return Trunc(1.5 * AltoTexto + 10); }
+
+int TFormHorario::AltoFinal() const
+{
     // The comment row (a gap without comments) needs room when the list follows it or it has a
     // text: a blank one is left out where it does not fit.
+    int alto = 0;
     const bool lista = ConfVista->ListaProf && NumLista > 0;
     if (lista || (ConfVista->Comentarios && !TextoComentario().empty())) alto += AltoComentario();
     if (lista) alto += NumLista * Trunc(AltoTexto);
@@ -292,6 +359,7 @@ bool TFormHorario::SubDetailBandNeedData()
     if (!RegistroImpreso) return false;
     const int fin = 2 * ConfVista->HoraHasta;
     if (FranjaActual < fin) return true;
+    if (FranjaActual == fin && Tira + 1 < NumTiras) return true;   // the next strip's titles
     if (FranjaActual == fin && ConfVista->Comentarios) return true;
     return ConfVista->ListaProf && FranjaActual < fin + NumLista + 1;
 }
@@ -299,6 +367,7 @@ bool TFormHorario::SubDetailBandNeedData()
 void TFormHorario::Ocultar()
 {
     for (int d = 0; d < Dias; ++d) {
+        if (TitulosTira[d]) TitulosTira[d]->Enabled = false;
         if (CajasDia[d]) CajasDia[d]->Enabled = false;
         for (int k = 0; k < lineas_; ++k) {
             if (FormasLinea[d][k]) FormasLinea[d][k]->Enabled = false;
@@ -317,7 +386,12 @@ void TFormHorario::SubDetailBandBeforePrint(bool &)
     Ocultar();
     const int F = FranjaActual;
     const int fin = 2 * ConfVista->HoraHasta;
-    if (F == fin) {
+    banda_ = F < fin ? Banda::Hora : F == fin && Tira + 1 < NumTiras ? Banda::Titulos : Banda::Otra;
+    if (F == fin && Tira + 1 < NumTiras) {
+        ++Tira;
+        FilaTitulos();
+        FranjaActual = 2 * ConfVista->HoraDesde - 2;
+    } else if (F == fin) {
         FilaComentario();
         ++FranjaActual;
     } else if (F > fin) {
@@ -361,20 +435,31 @@ void TFormHorario::FilaLista(int i)
     }
 }
 
+void TFormHorario::FilaTitulos()
+{
+    SubDetailBand->Height = AltoTitulosTira();
+    for (int d = PrimerDia(Tira); d < FinDias(Tira); ++d)
+        if (TitulosTira[d]) TitulosTira[d]->Enabled = true;
+    // The strip's titles start where its rows fit with them, as a timetable's heading does; the
+    // last strip keeps its comment and list with it.
+    QR.EmpezarDondeQuepa(SubDetailBand->Height + AltoFilas(Tira) + (Tira + 1 == NumTiras ? AltoFinal() : 0));
+    QR.EmpezarDondeQuepa(SubDetailBand->Height + AltoFilas(Tira, true));
+}
+
 int TFormHorario::AltoComentario() const { return ConfVista->Comentarios ? Trunc(6 * AltoTexto + 4) : 4; }
 
-int TFormHorario::LineasImpresas(int F) const
+int TFormHorario::LineasImpresas(int F, int tira) const
 {
-    const int m = LineasDeFila(F);
+    const int m = LineasDeFila(F, tira);
     return ConfVista->AjustarCeldas && m < lineas_ ? m : lineas_;
 }
 
-int TFormHorario::LineasDeFila(int F) const
+int TFormHorario::LineasDeFila(int F, int tira) const
 {
     int m = 1;
     if (!EntidadValida()) return m;
     const TRecurso &e = Recursos[RecursoActual];
-    for (int d = 0; d < NumDias && d < Dias; ++d) {
+    for (int d = PrimerDia(tira); d < FinDias(tira); ++d) {
         const int celda = d * NumHoras * 2 + F;
         const int s = e.Ocupacion[celda];
         if (s < 0 || s >= MaxSesiones) continue;
@@ -395,10 +480,10 @@ void TFormHorario::FilaHora(int F)
 {
     LabelHora->Enabled = true;
     LabelHora->Caption = " " + (F >= 0 && F < NumFilasHoras ? Campo(FilasHoras[F].Texto) : std::string());
-    LineasFila = LineasImpresas(F);
+    LineasFila = LineasImpresas(F, Tira);
     AltoCelda = double(ConfVista->AltoLinea) * LineasFila + 4;
     SubDetailBand->Height = Trunc(AltoCelda);
-    for (int d = 0; d < NumDias && d < Dias; ++d) CeldaDia(d, F);
+    for (int d = PrimerDia(Tira); d < FinDias(Tira); ++d) CeldaDia(d, F);
 }
 
 void TFormHorario::CeldaDia(int d, int F)

@@ -16,11 +16,20 @@ TTirasHorarios TirasHorarios(TConfHorario &conf, double anchoBanda, double ancho
     t.HoraDesde = h.desde;
     t.HoraHasta = h.hasta;
     t.NumHorasVista = h.Cuantas();
-    const double caben = anchoColumna > 0 ? std::trunc((anchoBanda - anchoNombres) / anchoColumna) : 1;
-    t.CeldasPorFila = static_cast<int>(std::clamp(caben, 1.0, static_cast<double>(MaxColumnasHorarios)));
-    const int celdas = std::max(1, NumDias) * t.NumHorasVista;
-    t.NumPasadas = (celdas + t.CeldasPorFila - 1) / t.CeldasPorFila;
+    const TCorteTiras c = CortarEnTiras(std::max(1, NumDias) * t.NumHorasVista, anchoBanda, anchoNombres, anchoColumna,
+                                        MaxColumnasHorarios);
+    t.CeldasPorFila = c.PorTira;
+    t.NumPasadas = c.Tiras;
     return t;
+}
+
+TCorteTiras CortarEnTiras(int columnas, double anchoBanda, double anchoFijo, double anchoColumna, int maximo)
+{
+    const double caben = anchoColumna > 0 ? std::trunc((anchoBanda - anchoFijo) / anchoColumna) : 1;
+    TCorteTiras c;
+    c.PorTira = static_cast<int>(std::clamp(caben, 1.0, static_cast<double>(std::max(1, maximo))));
+    c.Tiras = (std::max(1, columnas) + c.PorTira - 1) / c.PorTira;
+    return c;
 }
 
 bool TColumnaHorario::EnSemana() const { return Dia < NumDias; }

@@ -21,6 +21,15 @@ struct TTirasHorarios {
     int NumPasadas = 1;      // strips
 };
 
+// Columns `anchoColumna` wide cut into strips across a band `anchoBanda` wide that starts with a
+// part `anchoFijo` wide every strip repeats (a name or hour column): as many columns to a strip
+// as fit whole, one at least and `maximo` at most, and the strips that takes.
+struct TCorteTiras {
+    int PorTira = 1;
+    int Tiras = 1;
+};
+TCorteTiras CortarEnTiras(int columnas, double anchoBanda, double anchoFijo, double anchoColumna, int maximo);
+
 // The strips of a week for a band `anchoBanda` wide, a name column `anchoNombres` wide and cell
 // columns `anchoColumna` wide (report pixels). The view's hours are held to the day first, and
 // the held values are stored back into `conf`. A page too narrow for one column still prints

@@ -72,7 +72,23 @@ std::string NombreNumerado(const std::string &prefijo, int n, int ancho)
     return p + numero;
 }
 
+bool EnBlanco(const std::string &s) { return s.find_first_not_of(' ') == std::string::npos; }
+
 } // namespace
+
+void ValoresFilaNueva(TipoAnadir tipo, TTabla &temp)
+{
+    if (tipo == TipoAnadir::Profes) {
+        temp.FieldByName(campo::MAXHDIA)->SetAsInteger(MaxHorasProfDia);
+        temp.FieldByName(campo::MINHDIA)->SetAsInteger(MinHorasProfDia);
+        temp.FieldByName(campo::DEPART)->SetAsString(Departamento(""));
+    } else {
+        temp.FieldByName(campo::MAXALUM)->SetAsInteger(0);
+    }
+    const std::string cuadro(200, '.');
+    temp.FieldByName(campo::CUAD1)->SetAsString(cuadro);
+    temp.FieldByName(campo::CUAD2)->SetAsString(cuadro);
+}
 
 void PrepararTablaTemp(TipoAnadir tipo, TTabla &trabajo, TTabla &temp)
 {
@@ -137,17 +153,35 @@ void AnadirBloque(TipoAnadir tipo, const ValoresBloque &v, TTabla &temp)
 int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp)
 {
     if (!temp.Active()) temp.Open();
-    if (temp.State() != dsBrowse) temp.Post();
+    // A row opened and left untouched is no record: it goes, as moving away from it would.
+    if (temp.LineaNuevaIntacta()) temp.Cancel();
+    else if (temp.State() != dsBrowse) temp.Post();
+    const TBookmark marca = temp.GetBookmark();
+    const auto vacia = [&temp] {
+        return EnBlanco(temp.FieldByName(campo::ABREV)->AsString()) && EnBlanco(temp.FieldByName(campo::NOMBRE)->AsString());
+    };
+    // A name without an abbreviation cannot be a record, and making one up could clash with
+    // another: the user is shown the row and writes it.
+    int fila = 0;
+    for (temp.First(); !temp.Eof(); temp.Next()) {
+        ++fila;
+        if (!EnBlanco(temp.FieldByName(campo::ABREV)->AsString()) || vacia()) continue;
+        CajaMensaje(FormatearMensaje("SFilaSinAbrev",
+                                     "La fila %d tiene nombre pero no abreviatura: escr\xED" "bala o borre la fila. "
+                                     "No se ha a\xF1" "adido nada.",
+                                     fila),
+                    TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     TTabla trabajo;
     AbrirPorAbrev(trabajo, temp, ArchivoTrabajo(tipo));
     ReservaHuecos reserva = tipo == TipoAnadir::Profes ? ReservaDe(Profes, MaxProfes) : ReservaDe(Aulas, MaxAulas);
 
     // Count first: two scratch rows with one new abbreviation make one new row.
     std::set<std::string> nuevas;
-    const TBookmark marca = temp.GetBookmark();
     for (temp.First(); !temp.Eof(); temp.Next()) {
         std::string abrev = temp.FieldByName(campo::ABREV)->AsString();
-        if (!trabajo.FindKey({abrev})) nuevas.insert(abrev);
+        if (!vacia() && !trabajo.FindKey({abrev})) nuevas.insert(abrev);
     }
     const int cuantas = static_cast<int>(nuevas.size());
     if (trabajo.RecordCount() + cuantas > Capacidad(tipo) || !reserva.Caben(cuantas)) {
@@ -161,6 +195,7 @@ int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp)
 
     const CamposCopia c = Copiados(tipo);
     for (temp.First(); !temp.Eof(); temp.Next()) {
+        if (vacia()) continue;
         if (trabajo.FindKey({temp.FieldByName(campo::ABREV)->AsString()})) {
             trabajo.Edit();
         } else {
@@ -170,6 +205,9 @@ int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp)
             trabajo.FieldByName(campo::ID)->SetAsInteger(reserva.Tomar());
         }
         Copiar(c, temp, trabajo);
+        // A record without a name would be taken for an empty one; its abbreviation names it.
+        if (EnBlanco(trabajo.FieldByName(campo::NOMBRE)->AsString()))
+            trabajo.FieldByName(campo::NOMBRE)->SetAsString(trabajo.FieldByName(campo::ABREV)->AsString());
         if (tipo == TipoAnadir::Profes) {
             TCampo *depart = trabajo.FieldByName(campo::DEPART);
             depart->SetAsString(Departamento(depart->AsString()));

@@ -34,10 +34,17 @@ void PrepararTablaTemp(TipoAnadir tipo, TTabla &trabajo, TTabla &temp);
 // department take "-".
 void AnadirBloque(TipoAnadir tipo, const ValoresBloque &v, TTabla &temp);
 
+// The values a row the user opens in the scratch grid starts with: those a new record takes on
+// its own page (the general parameters' day limits, a free week, "-" as a teacher's department,
+// no pupils' limit for a room). The dialogs run it as the scratch table's new-record handler.
+void ValoresFilaNueva(TipoAnadir tipo, TTabla &temp);
+
 // Writes every scratch row into the working table (a teacher with a blank department takes "-"):
 // a row whose ABREV is there overwrites it, the others are appended with N := (rows + 1) x 10 and a free engine slot as ID, distinct for any
-// number of rows. When the new rows do not fit (the working table's or the engine array's
-// capacity), says so and writes nothing: 0. 1 when written.
+// number of rows. A row with neither abbreviation nor name is not written; one without a name
+// takes its abbreviation as name. When a row has a name and no abbreviation, or the new rows do
+// not fit (the working table's or the engine array's capacity), says so and writes nothing: 0,
+// the scratch table on the row without abbreviation. 1 when written.
 int EscribirTablaTemp(TipoAnadir tipo, TTabla &temp);
 
 // Teachers: when Depart.dbf (`depart`, open, index DEP) lacks the department `dep` ("-" for a

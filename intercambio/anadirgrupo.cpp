@@ -347,6 +347,15 @@ int GrupoDesdePlantilla::CrearGrupo(const DatosGrupo &g)
 {
     const std::string abrev = g.abrev.substr(0, 4);
     if (abrev.empty()) return 0;
+    // Without any template there is nothing to make the group from: said as the user knows it,
+    // with where a template is made, and no table named.
+    if (ListarPlantillas().empty()) {
+        CajaMensaje(TextoMensaje("SNoHayPlantillas",
+                                 "No hay ninguna plantilla. Cree una en Utilidades, Configurar plantillas, "
+                                 "para crear grupos desde ella."),
+                    TituloAtencion, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     // The template is checked whole before anything is asked or written.
     const FalloImportacion fallo = ComprobarPlantilla(dm_.DatabasePlanti.Carpeta);
     if (fallo.Hay()) {

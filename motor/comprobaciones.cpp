@@ -14,6 +14,7 @@
 #include "plataforma/tabla.h"
 #include "plataforma/texto.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -222,6 +223,34 @@ void PasarLinea(int i)
     }
 }
 
+// --- Warning pass: teachers' day limits -----------------------------------------------------------
+
+// A teacher's class cells of one day (his 'G' lines' aside) are at most twice his MAXHDIA: a
+// session longer than that, or more class time than his free days can hold at that rate, is never
+// placed, and the run would only pause on it.
+void PasarMaximoDiario()
+{
+    for (int p = 0; p < NumProfes; ++p) {
+        const TRecurso &r = Profes[p];
+        if (r.ID == NINGUNO) continue;
+        int total = 0, largo = 0;
+        for (int i = 0; i < NumLineasAsig; ++i) {
+            const TLineaAsig &l = LineasAsig[i];
+            if (l.ID == NINGUNO || l.IdProfe != p || l.TIPO == 'G') continue;
+            total += HorasAMedias(l.NHORAS);
+            for (char v : AuxLineasAsig[i].Longitudes)
+                if (v > 0 && v != '*') largo = std::max<int>(largo, v);
+        }
+        if (total <= 0) continue;
+        const int porDia = 2 * std::max(r.MAXHDIA, 0);
+        if (largo > porDia || total > porDia * DiasLibres(r.Cuadro))
+            AnadirFilaCon("SMaxHorasDiaProf",
+                          "M\xE1ximo de horas por d\xED" "a insuficiente para las clases del prof. ", Abrev(r),
+                          "PROFES", FilaProfe(r) - 1);
+        AtenderDialogoSiToca();
+    }
+}
+
 // --- Warning pass: cells ------------------------------------------------------------------------
 
 // Half-hours of the hours in which at least one of the resource's lines is allowed.
@@ -348,6 +377,7 @@ int PasarAdvertencias()
         if (LineasAsig[i].ID != NINGUNO) PasarLinea(i);
         AtenderDialogoSiToca();
     }
+    if (bien) PasarMaximoDiario();
     bien = bien && PasarCeldas();
     FilasQueImpiden = nullptr;
     TextoEstado("");

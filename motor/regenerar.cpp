@@ -66,9 +66,11 @@ public:
     {
         for (auto &m : campos_) m.clear();
         vacias_.clear();
+        lugares_.clear();
         for (int i = 0; i <= UltimaSesion; ++i) {
             const TSesion &s = Sesiones[i];
             if (Vacia(s)) vacias_.insert(i);
+            if (LineaReal(s)) lugares_.emplace(Lugar(s), i);
             if (s.Inicio >= 0) continue;
             for (int f = 0; f < 4; ++f) campos_[f][Clave(f, s)].insert(i);
         }
@@ -82,6 +84,14 @@ public:
             auto it = campos_[f].find(Clave(f, s));
             if (it != campos_[f].end()) it->second.erase(i);
         }
+    }
+
+    // The new session in the place of session v: the same line, column and row, both in a
+    // connection or both not. -1 when there is none.
+    int EnSuLugar(const TSesion &v) const
+    {
+        auto it = lugares_.find(Lugar(v));
+        return it == lugares_.end() ? -1 : it->second;
     }
 
     // Calls f(c), in index order, for every new session that may compare above 0 (pass 2) or 15
@@ -129,8 +139,17 @@ private:
                static_cast<std::uint16_t>(s.NCONFLEX);
     }
 
+    static std::uint64_t Lugar(const TSesion &s)
+    {
+        const bool conexion = s.NCON != NINGUNO || s.NCONFLEX != NINGUNO;
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Linea)) << 24) |
+               (static_cast<std::uint64_t>(s.Columna) << 16) | (static_cast<std::uint64_t>(s.Fila) << 8) |
+               (conexion ? 1u : 0u);
+    }
+
     std::unordered_map<std::uint64_t, Lista> campos_[4];
     Lista vacias_;
+    std::unordered_map<std::uint64_t, int> lugares_;   // the place of every session with a line
 };
 
 IndiceNuevas Indice;
@@ -138,6 +157,16 @@ IndiceNuevas Indice;
 bool IndiceVigente = false;
 
 using Comparador = int (*)(const TSesion &, const TSesion &);
+
+// The lines the placed old lessons were carried to, counted: old line -> new line -> lessons. A
+// line given another slot (its group's lines replaced by the same lines) keeps its lessons under
+// its new number.
+std::unordered_map<int, std::unordered_map<int, int>> Llevadas;
+
+void AnotarLlevada(const TSesion &vieja, const TSesion &nueva)
+{
+    if (LineaReal(vieja) && LineaReal(nueva)) ++Llevadas[vieja.Linea][nueva.Linea];
+}
 
 // Set during the passes that keep each old ring to its own line: a new session of another line
 // never takes its place or its edits, however many fields agree.
@@ -221,11 +250,31 @@ int ProbarCandidato(int c, int t, std::vector<int> &pares, std::vector<int> &fue
     return EmparejarMiembros(anillo, t, tamano, pares, fuentes, pasada, CompararSesiones, false);
 }
 
+// The new ring in the place of old ring t (its first member with a line in the same line, column
+// and row): its member to try against old member t, or -1. Twin rings (the sessions of a line
+// split alike, the columns of a connection alike) all fit an old ring, and a lesson read from a
+// file stays in the record it was read from only when its own ring is tried first.
+int CandidatoEnSuLugar(int t, int tamano, int pasada)
+{
+    int k = t;
+    while (k < t + tamano && !LineaReal(SesionesPrevias[k])) ++k;
+    if (k == t + tamano) return -1;
+    const int n = Indice.EnSuLugar(SesionesPrevias[k]);
+    if (n < 0 || k == t) return n;
+    const TSesion &v0 = SesionesPrevias[t];
+    int c = -1;
+    RecorrerAnillo(n, [&](int m) {
+        if (c < 0 && Sesiones[m].Emparejada != 1 && Aceptable(CompararSesiones(Sesiones[m], v0), pasada)) c = m;
+    }, UltimaSesion);
+    return c;
+}
+
 int EmparejarPrincipal(int t, std::vector<int> &pares, std::vector<int> &fuentes, int tamano, int pasada)
 {
     std::unordered_set<int> probados;   // lowest member of every ring already tried
     int q = 0;
     auto probar = [&](int c) { return (q = ProbarCandidato(c, t, pares, fuentes, tamano, pasada, probados)) != 0; };
+    if (const int c = CandidatoEnSuLugar(t, tamano, pasada); c >= 0 && probar(c)) return q;
     if (Vacia(SesionesPrevias[t])) {
         for (int c : CandidatosPorMiembroReal(t, tamano, pasada))
             if (probar(c)) return q;
@@ -513,6 +562,20 @@ void EscribirOcupacion(int i)
             if (o) o[c] = i;
 }
 
+// Whether no cell a placed session s would cover is held in its group's, teacher's or room's
+// occupancy.
+bool CeldasSinOcupar(const TSesion &s)
+{
+    int *ocup[3];
+    OcupacionesDe(s, ocup);
+    int desde, hasta;
+    CeldasColocada(s, desde, hasta);
+    for (int c = desde; c < hasta; ++c)
+        for (int *o : ocup)
+            if (o && o[c] >= 0) return false;
+    return true;
+}
+
 // What a new session takes from the old one it pairs with besides its cell: the fixed and marked
 // flags, the chosen and the reassigned teacher, group and room.
 void CopiarEleccion(TSesion &n, const TSesion &o)
@@ -574,6 +637,7 @@ void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fu
         return;
     }
     o.Emparejada = 1;
+    AnotarLlevada(o, n);
     EscribirOcupacion(pares[p]);
     if (IndiceVigente) Indice.Quitar(pares[p]);
 }
@@ -596,20 +660,61 @@ int Emparejar(int anillo, std::vector<int> &pares, std::vector<int> &fuentes, in
     return q;
 }
 
-// Whether the unplaced old ring of copies t .. t + tamano - 1 holds an edit the user made in the
-// session editor: a reassigned teacher, group or room, or a split. A flexible connection ring is
-// left to RecuperarConexFlexibles, which copies its members whole.
-bool AnilloEditadoSinColocar(int t, int tamano)
+// Whether the old ring of copies t .. t + tamano - 1 is unplaced, not yet carried and of no
+// flexible connection (RecuperarConexFlexibles copies those whole), and some real member of it
+// passes `tiene`.
+template <typename F> bool AnilloSinColocarCon(int t, int tamano, F tiene)
 {
-    bool editado = false;
+    bool alguno = false;
     for (int i = t; i < t + tamano; ++i) {
         const TSesion &v = SesionesPrevias[i];
         if (!LineaReal(v)) continue;
         if (v.Inicio >= 0 || v.Emparejada == 1 || v.NCONFLEX != NINGUNO) return false;
-        editado = editado || v.Disgregada || EsValido(v.ProfeReasig) || EsValido(v.GrupoReasig) ||
-                  EsValido(v.AulaReasig);
+        alguno = alguno || tiene(v);
     }
-    return editado;
+    return alguno;
+}
+
+// Whether the unplaced old ring holds an edit the user made in the session editor: a reassigned
+// teacher, group or room, or a split.
+bool AnilloEditadoSinColocar(int t, int tamano)
+{
+    return AnilloSinColocarCon(t, tamano, [](const TSesion &v) {
+        return v.Disgregada || EsValido(v.ProfeReasig) || EsValido(v.GrupoReasig) || EsValido(v.AulaReasig);
+    });
+}
+
+// Whether the unplaced old ring holds a teacher or room a run chose for it (a '*' line's teacher
+// is chosen for all its sessions, placed or not). Such a ring is carried to the same new ring
+// exactly, so that a timetable opened and looked at keeps what was read; a choice that finds no
+// such ring goes, unsaid, as it is no edit of the user.
+bool AnilloConEleccionSinColocar(int t, int tamano)
+{
+    return AnilloSinColocarCon(t, tamano,
+                               [](const TSesion &v) { return EsValido(v.ProfeElegido) || EsValido(v.AulaElegida); });
+}
+
+// Whether the members of a pairing that go to another line than their old session's find their
+// cells free. A lesson carried to a line that only shares some field with it (its own line
+// changed) is not that line's lesson: it may take a cell nobody holds, but a lesson that kept its
+// place is never made to give way to it.
+bool LibreParaOtraLinea(const std::vector<int> &pares, const std::vector<int> &fuentes)
+{
+    for (int p = 0; p < static_cast<int>(pares.size()); ++p) {
+        if (pares[p] < 0) continue;
+        const TSesion &o = SesionesPrevias[fuentes[p]];
+        TSesion n = Sesiones[pares[p]];
+        if (!LineaReal(n) || n.Linea == o.Linea || o.Inicio < 0 || o.Inicio >= CeldasEnUso()) continue;
+        n.Inicio = o.Inicio;
+        CopiarEleccion(n, o);
+        if (Version() >= 'E') {
+            n.Posicion = o.Posicion;
+            n.Tamano = o.Tamano;
+            n.Desplazamiento = o.Desplazamiento;
+        }
+        if (!CeldasSinOcupar(n)) return false;
+    }
+    return true;
 }
 
 // One pass of step 4. The placed rings go first (`sinColocar` false); then, so that they never
@@ -632,7 +737,9 @@ void Pasada(int pasada, bool sinColocar, bool soloSuLinea)
         tamano = std::min(tamano, UltimaSesionPrevia - t + 1);
         const int anillo = t;
         t += tamano;
-        if (sinColocar && !AnilloEditadoSinColocar(anillo, tamano)) continue;
+        if (sinColocar && !AnilloEditadoSinColocar(anillo, tamano) &&
+            !(pasada == 1 && soloSuLinea && AnilloConEleccionSinColocar(anillo, tamano)))
+            continue;
         if (!sinColocar) {
             const int porcentaje = UltimaSesion > 0 ? static_cast<int>(t * 100LL / UltimaSesion) : 100;
             if (porcentaje % 2 == 0 && porcentaje != ultimoPorcentaje) {
@@ -642,6 +749,7 @@ void Pasada(int pasada, bool sinColocar, bool soloSuLinea)
         }
         bool otraUnidad = false;
         if (!Aceptable(Emparejar(anillo, pares, fuentes, tamano, pasada, otraUnidad), pasada)) continue;
+        if (!sinColocar && !otraUnidad && !LibreParaOtraLinea(pares, fuentes)) continue;
         for (int p = 0; p < static_cast<int>(pares.size()); ++p)
             if (pares[p] >= 0) TrasladarPosicion(pares, fuentes, p, otraUnidad, sinColocar);
     }
@@ -690,10 +798,16 @@ bool ConexionPlana(const TSesion &s) { return EsValido(s.NCON) && s.NCONFLEX == 
 
 int InicioMiembro(const TSesion &m, int base) { return base + CeldasUnidad() * (m.Desplazamiento + m.Posicion); }
 
+// A cell of a group's, teacher's or room's occupancy.
+using CeldaOcupada = std::pair<const int *, int>;
+
 struct LeccionesViejas {
     std::map<std::pair<int, int>, std::vector<int>> porCelda;   // (line, start) -> old copies
     std::unordered_map<int, std::vector<int>> porLinea;          // line -> old copies, in order
     std::unordered_map<int, std::set<int>> conexiones;          // line -> its old connections
+    // The cells that the flexible connections' members take back later (RecuperarConexFlexibles):
+    // their lines did not leave, so a lesson carried by its cells never goes over them.
+    std::set<CeldaOcupada> flexibles;
 };
 
 // Whether member s of a new ring, not found among the old lessons, may come in: its line was in
@@ -708,8 +822,8 @@ bool EntraNuevo(const TSesion &s, const LeccionesViejas &viejas, const std::set<
 }
 
 // Whether member s may go at `inicio`: its cells lie in one day of the week, and its group,
-// teacher and room are free there of every ring kept so far.
-bool CeldasLibres(const TSesion &s, int inicio)
+// teacher and room are free there of every ring kept so far and of the cells `reservadas`.
+bool CeldasLibres(const TSesion &s, int inicio, const std::set<CeldaOcupada> *reservadas = nullptr)
 {
     const int celdasDia = NumHoras * 2;
     if (inicio % celdasDia + s.Longitud > celdasDia) return false;
@@ -719,7 +833,7 @@ bool CeldasLibres(const TSesion &s, int inicio)
     OcupacionesDe(puesta, ocup);
     for (int c = inicio; c < inicio + s.Longitud; ++c)
         for (int *o : ocup)
-            if (o && o[c] >= 0) return false;
+            if (o && (o[c] >= 0 || (reservadas && reservadas->count({o, c})))) return false;
     return true;
 }
 
@@ -748,7 +862,7 @@ bool PonerEnBase(const std::vector<int> &reales, int base, const LeccionesViejas
     for (std::size_t k = 0; k < reales.size(); ++k) {
         const TSesion &s = Sesiones[reales[k]];
         if (fuentes[k] < 0 && !EntraNuevo(s, viejas, halladas)) return false;
-        if (!CeldasLibres(s, InicioMiembro(s, base))) return false;
+        if (!CeldasLibres(s, InicioMiembro(s, base), &viejas.flexibles)) return false;
     }
     for (std::size_t k = 0; k < reales.size(); ++k) {
         TSesion &n = Sesiones[reales[k]];
@@ -785,6 +899,16 @@ void PasadaPorCeldas()
         if (!LineaReal(v)) continue;
         viejas.conexiones[v.Linea].insert(v.NCON);
         if (v.Inicio < 0 || v.Emparejada == 1) continue;
+        if (v.NCONFLEX != NINGUNO && !salioDeFlexible(v) && v.Longitud == CeldasUnidad() &&
+            v.Inicio < CeldasEnUso()) {
+            int *ocup[3];
+            OcupacionesDe(v, ocup);
+            int desde, hasta;
+            CeldasColocada(v, desde, hasta);
+            for (int c = desde; c < hasta; ++c)
+                for (const int *o : ocup)
+                    if (o) viejas.flexibles.insert({o, c});
+        }
         if (v.NCONFLEX != NINGUNO ? !salioDeFlexible(v) : !ConexionPlana(v) && !lineasConex.count(v.Linea))
             continue;
         viejas.porCelda[{v.Linea, v.Inicio}].push_back(i);
@@ -827,30 +951,97 @@ void PasadaPorCeldas()
     }
 }
 
-// The placed lessons taken out, counted by line: a line that holds fewer placed cells than
-// before has lost as many lessons as it has fewer placed sessions (one at least). A lesson that
-// only moved (its line in another cell, as when the line joined a connection elsewhere) and a
-// change of unit (sessions split or joined where they were) take nothing out.
+// The ring of every session of arr[0 .. ultima]: the lowest index on the cycle of its Siguiente
+// links, or its own index when its walk does not come back to it.
+std::vector<int> AnillosDeSesiones(const TSesion *arr, int ultima)
+{
+    const int n = ultima + 1;
+    std::vector<int> anillo(n, -1);
+    std::vector<int> camino;
+    for (int i = 0; i < n; ++i) {
+        if (anillo[i] >= 0) continue;
+        camino.assign(1, i);
+        int k = arr[i].Siguiente;
+        while (k != i && k >= 0 && k < n && anillo[k] < 0 && static_cast<int>(camino.size()) <= n) {
+            camino.push_back(k);
+            k = arr[k].Siguiente;
+        }
+        if (k != i) {
+            anillo[i] = i;
+            continue;
+        }
+        const int menor = *std::min_element(camino.begin(), camino.end());
+        for (int m : camino) anillo[m] = menor;
+    }
+    return anillo;
+}
+
+// The placed lessons of arr[0 .. ultima]: the cells each ring holds for each line, by line (its
+// number mapped by `linea`).
+using Lecciones = std::map<int, std::map<int, std::set<int>>>;   // line -> ring -> cells
+template <typename F> Lecciones LeccionesColocadas(const TSesion *arr, int ultima, F linea)
+{
+    const std::vector<int> anillo = AnillosDeSesiones(arr, ultima);
+    Lecciones r;
+    for (int i = 0; i <= ultima; ++i) {
+        const TSesion &s = arr[i];
+        if (!Colocada(s)) continue;
+        std::set<int> &celdas = r[linea(s.Linea)][anillo[i]];
+        for (int c = s.Inicio; c < s.Inicio + std::max<int>(1, s.Longitud); ++c) celdas.insert(c);
+    }
+    return r;
+}
+
+// The placed lessons taken out: an old lesson (the cells one ring held for one line) stays when
+// its line, or the line it was carried to, still holds every cell of it. A lesson that only moved
+// (its line in cells it did not hold, as when the line joined a connection elsewhere) makes up
+// for one of its line that did not stay. A change of unit (sessions split or joined where they
+// were) takes nothing out.
 int LeccionesQuitadas()
 {
-    struct Cuenta {
-        int celdasAntes = 0, celdasAhora = 0, antes = 0, ahora = 0;
+    // A line whose slot still holds its subject, group, teacher and room counts as itself. Any
+    // other (its slot emptied or given another line) counts under the new line most of its
+    // lessons were carried to.
+    std::unordered_map<int, const TSesion *> deLinea;   // line -> one of its old sessions
+    for (int i = 0; i <= UltimaSesionPrevia; ++i)
+        if (LineaReal(SesionesPrevias[i])) deLinea.emplace(SesionesPrevias[i].Linea, &SesionesPrevias[i]);
+    auto sigue = [&](int l) {
+        const TSesion *v = deLinea.at(l);
+        const TLineaAsig &x = LineasAsig[l];
+        return x.ID != NINGUNO && x.IdNomAsig == v->NomAsig && x.IdGrupo == v->Grupo && x.IdProfe == v->Profe &&
+               x.IdAula == v->Aula;
     };
-    std::unordered_map<int, Cuenta> porLinea;
-    auto contar = [&](const TSesion *arr, int ultima, bool previa) {
-        for (int i = 0; i <= ultima; ++i) {
-            const TSesion &s = arr[i];
-            if (!Colocada(s)) continue;
-            Cuenta &c = porLinea[s.Linea];
-            (previa ? c.celdasAntes : c.celdasAhora) += s.Longitud;
-            ++(previa ? c.antes : c.ahora);
-        }
+    std::unordered_map<int, int> destino;
+    for (const auto &[vieja, nuevas] : Llevadas) {
+        if (sigue(vieja)) continue;
+        int mejor = NINGUNO, veces = 0;
+        for (const auto &[nueva, n] : nuevas)
+            if (n > veces || (n == veces && nueva < mejor)) mejor = nueva, veces = n;
+        destino[vieja] = mejor;
+    }
+    const Lecciones antes = LeccionesColocadas(SesionesPrevias, UltimaSesionPrevia, [&](int l) {
+        auto it = destino.find(l);
+        return it == destino.end() ? l : it->second;
+    });
+    const Lecciones ahora = LeccionesColocadas(Sesiones, UltimaSesion, [](int l) { return l; });
+    auto celdasDe = [](const Lecciones &x, int linea) {
+        std::set<int> r;
+        if (auto it = x.find(linea); it != x.end())
+            for (const auto &[anillo, celdas] : it->second) r.insert(celdas.begin(), celdas.end());
+        return r;
     };
-    contar(SesionesPrevias, UltimaSesionPrevia, true);
-    contar(Sesiones, UltimaSesion, false);
+    auto dentro = [](const std::set<int> &parte, const std::set<int> &todo) {
+        return std::includes(todo.begin(), todo.end(), parte.begin(), parte.end());
+    };
     int quitadas = 0;
-    for (const auto &[linea, c] : porLinea)
-        if (c.celdasAhora < c.celdasAntes) quitadas += std::max(1, c.antes - c.ahora);
+    for (const auto &[linea, anillos] : antes) {
+        const std::set<int> tenia = celdasDe(antes, linea), tiene = celdasDe(ahora, linea);
+        int perdidas = 0, movidas = 0;
+        for (const auto &[anillo, celdas] : anillos) perdidas += !dentro(celdas, tiene);
+        if (auto it = ahora.find(linea); it != ahora.end())
+            for (const auto &[anillo, celdas] : it->second) movidas += !dentro(celdas, tenia);
+        quitadas += std::max(0, perdidas - movidas);
+    }
     return quitadas;
 }
 
@@ -974,15 +1165,20 @@ void RecuperarConexFlexibles()
         }
         const TSesion &copia = SesionesPrevias[it->second];
         if (LineaReal(copia) && copia.Longitud != CeldasUnidad()) continue;
-        const int siguiente = s.Siguiente, nivel = s.NIVELCON, numero = s.NCONFLEX;
+        const int siguiente = s.Siguiente, nivel = s.NIVELCON, numero = s.NCONFLEX, emparejada = s.Emparejada;
         const unsigned char fila = s.Fila;
         s = copia;
+        // The copy's pairing mark is the passes' scratch, not the lesson's: the record keeps its own.
+        s.Emparejada = emparejada;
         s.Siguiente = siguiente;
         s.Fila = fila;
         s.NIVELCON = static_cast<short>(nivel);
         s.NCONFLEX = static_cast<short>(numero);
         BuscarLineaDeNuevo(s);
-        if (Colocada(s) && s.Inicio < CeldasEnUso()) EscribirOcupacion(i);
+        if (Colocada(s) && s.Inicio < CeldasEnUso()) {
+            AnotarLlevada(copia, s);
+            EscribirOcupacion(i);
+        }
     }
     for (int i : sinCopia) PonerConColumna(i);
 }
@@ -993,14 +1189,7 @@ bool MiembroLibre(const TSesion &m, const std::unordered_set<long long> &lineaCe
 {
     if (m.Inicio >= CeldasEnUso()) return false;
     if (lineaCelda.count(static_cast<long long>(m.Linea) * NumCeldasSemana + m.Inicio)) return false;
-    int *ocup[3];
-    OcupacionesDe(m, ocup);
-    int desde, hasta;
-    CeldasColocada(m, desde, hasta);
-    for (int c = desde; c < hasta; ++c)
-        for (int *o : ocup)
-            if (o && o[c] >= 0) return false;
-    return true;
+    return CeldasSinOcupar(m);
 }
 
 // Removes double bookings: the rings are taken in the order of their first placed member and the
@@ -1202,6 +1391,7 @@ int Regenerar()
     MedidorProgreso(0);
     for (int i = 0; i <= UltimaSesion; ++i) Sesiones[i].Emparejada = 0;
     for (int i = 0; i <= UltimaSesionPrevia; ++i) SesionesPrevias[i].Emparejada = 0;
+    Llevadas.clear();
     Indice.Construir();
     IndiceVigente = true;
     // Every pairing looks for the ring's own line first: a twin line (the same subject, group,

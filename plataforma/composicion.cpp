@@ -255,6 +255,7 @@ private:
             for (std::size_t i = antes; i < nuevos.size(); ++i) {
                 nuevos[i].LineaFila = p->LineaFila;
                 nuevos[i].CeldaFila = p->CeldaFila;
+                nuevos[i].EncabezaFilas = p->EncabezaFilas;
             }
         }
         ++impresiones_;

@@ -48,7 +48,8 @@ bool EsNumeroSimple(const std::string &texto, double &valor);
 
 // --- Writers -------------------------------------------------------------------------------
 // Text: each page on a grid of characters, one blank at least between texts, a form feed line
-// between pages.
+// between pages. A text wider in characters than the room to the next text of its row moves
+// every column from there rightwards over, on every row, so a value stays under its title.
 bool ExportarTexto(const ModeloInforme &m, const std::string &ruta, MedidorTexto &medidor, std::string *error);
 bool ExportarCsv(const ModeloInforme &m, const std::string &ruta, std::string *error);
 bool ExportarDif(const ModeloInforme &m, const std::string &ruta, std::string *error);

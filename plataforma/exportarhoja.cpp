@@ -146,8 +146,12 @@ HojaExportada HojaDeModelo(const ModeloInforme &m)
             while (!lineas.empty() && lineas.back().empty()) lineas.pop_back();
             while (!lineas.empty() && lineas.front().empty()) lineas.erase(lineas.begin());
             if (lineas.empty()) continue;
+            // A title over the rows of its own band stands for them as a text of the band outside.
+            const TipoBanda banda =
+                e.EncabezaFilas && e.Banda != TipoBanda::CabeceraPagina ? static_cast<TipoBanda>(static_cast<int>(e.Banda) - 1)
+                                                                        : e.Banda;
             TextoSuelto s{static_cast<int>(np), e.Y, e.X, e.X + std::max(1, e.Ancho),
-                          std::max(1, e.AltoLinea > 0 ? e.AltoLinea : e.Alto), e.Banda,
+                          std::max(1, e.AltoLinea > 0 ? e.AltoLinea : e.Alto), banda,
                           std::max(0, e.LineaFila), e.ImpresionBanda, e.CeldaFila, -1, {}};
             for (const std::string &l : lineas) s.Celda.Texto += (s.Celda.Texto.empty() ? "" : "\n") + l;
             s.Celda.Negrita = e.Fuente.Bold;

@@ -48,6 +48,28 @@ std::string PaginaEnTexto(const PaginaInforme &p, int anchoCar, int altoCar, Med
                               linea.substr(a, linea.find_last_not_of(' ') - a + 1)});
         }
     }
+    // A text longer in the file's characters than its box on paper (a day title, a cell's texts
+    // side by side) would run into the next text of its row. Rather than push that one text on,
+    // everything from its column rightwards moves over on every row of the page, so what stood
+    // under a text on paper stays under it: one blank at least between two texts of a row, texts
+    // starting at one place in a row one after the other.
+    std::stable_sort(textos.begin(), textos.end(), [](const TextoEnRejilla &a, const TextoEnRejilla &b) {
+        return a.Columna != b.Columna ? a.Columna < b.Columna : a.Fila < b.Fila;
+    });
+    std::map<int, int> fin;   // row -> the character after its last text placed
+    int desplazamiento = 0;
+    for (std::size_t i = 0; i < textos.size();) {
+        std::size_t j = i;
+        for (; j < textos.size() && textos[j].Columna == textos[i].Columna; ++j)
+            if (const auto f = fin.find(textos[j].Fila); f != fin.end())
+                desplazamiento = std::max(desplazamiento, f->second + 1 - textos[j].Columna);
+        for (; i < j; ++i) {
+            TextoEnRejilla &t = textos[i];
+            int &f = fin.try_emplace(t.Fila, -1).first->second;
+            t.Columna = std::max(t.Columna + desplazamiento, f + 1);
+            f = t.Columna + static_cast<int>(t.Texto.size());
+        }
+    }
     std::stable_sort(textos.begin(), textos.end(), [](const TextoEnRejilla &a, const TextoEnRejilla &b) {
         return a.Fila != b.Fila ? a.Fila < b.Fila : a.Columna < b.Columna;
     });
@@ -59,10 +81,7 @@ std::string PaginaEnTexto(const PaginaInforme &p, int anchoCar, int altoCar, Med
             r += texto::Cp1252AUtf8(actual) + '\n';
             actual.clear();
         }
-        // One blank at least between two texts of a row.
-        std::size_t columna = static_cast<std::size_t>(t.Columna);
-        if (!actual.empty()) columna = std::max(columna, actual.size() + 1);
-        actual.resize(columna, ' ');
+        actual.resize(static_cast<std::size_t>(t.Columna), ' ');
         actual += t.Texto;
     }
     if (!actual.empty()) r += texto::Cp1252AUtf8(actual) + '\n';

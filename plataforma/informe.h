@@ -55,6 +55,10 @@ public:
     // as a text of its own (a timetable's day): a spreadsheet export keeps a cell's texts in one
     // sheet cell. -1: a cell of its own.
     int CeldaFila = -1;
+    // A title over the rows of its own band that follow it (a timetable's day titles again over a
+    // further strip of its days): a spreadsheet export puts the values of those rows under it as
+    // under a title of an outer band.
+    bool EncabezaFilas = false;
     // Appends this printable's elements; (x, y) is the band's top left corner on the page.
     virtual void Componer(const ContextoImpresion &ctx, MedidorTexto &m, int x, int y,
                           std::vector<ElementoPagina> &salida) = 0;

@@ -67,6 +67,7 @@ struct ElementoPagina {
     int LineaFila = 0;                         // its printable's line of the band's row
     int ImpresionBanda = 0;                    // which printing of a band, counted through the report
     int CeldaFila = -1;                        // its printable's cell of the band's row, -1 for its own
+    bool EncabezaFilas = false;                // its printable titles the rows of its band below it
 };
 
 struct PaginaInforme {

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace fusion {
@@ -559,6 +560,7 @@ struct FusionHorarios::Estado {
     std::unique_ptr<Lectura> archivo[2];
     bool bien[2] = {false, false};
     double lectura = 0;   // milliseconds spent reading both files
+    std::function<void()> antesDeCambiar;
 };
 
 FusionHorarios::FusionHorarios(const int comienzo[2], TiemposFusion *tiempos) : e_(std::make_unique<Estado>())
@@ -569,6 +571,8 @@ FusionHorarios::FusionHorarios(const int comienzo[2], TiemposFusion *tiempos) : 
 }
 
 FusionHorarios::~FusionHorarios() = default;
+
+void FusionHorarios::AntesDeCambiar(std::function<void()> f) { e_->antesDeCambiar = std::move(f); }
 
 int FusionHorarios::FundirArchivoDatos(const std::string &ruta, int f)
 {
@@ -603,6 +607,7 @@ int FusionHorarios::FundirArchivoDatos(const std::string &ruta, int f)
     CursorOcupado(true);
     const int horas[2] = {a.cab.item[lectura::ItHoras], b.cab.item[lectura::ItHoras]};
     paso = Reloj::now();
+    if (e_->antesDeCambiar) e_->antesDeCambiar();
     Confirmar(a, b, h, horas);
     t.fusion = ms(paso);
     paso = Reloj::now();

@@ -8,6 +8,7 @@
 // Both files are read and checked whole, and every capacity is tested, before the store changes:
 // a refused merge leaves the data set in memory as it was.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,10 @@ public:
     // merged with it into the store, the data set loaded and solved, its sessions placed. The
     // store is left unchanged by every 0 and by a good second file after a failed first.
     int FundirArchivoDatos(const std::string &ruta, int f);
+
+    // Run once both files are in and checked, right before the store is replaced: what the caller
+    // keeps untouched until the merge really goes ahead (the working tables) is made anew here.
+    void AntesDeCambiar(std::function<void()> f);
 
 private:
     struct Estado;

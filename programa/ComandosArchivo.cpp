@@ -406,7 +406,7 @@ void TComandosArchivo::NuevaSolucClick()
 
 void TComandosArchivo::EjecutarCombinarHorarios()
 {
-    CrearTablasTrabajo();
+    // The working tables are made anew by the merge itself, once both files are in.
     int tag = 0;
     {
         TFormAsistenteFundirHorarios asistente(&v_.Ventana());

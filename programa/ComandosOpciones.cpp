@@ -23,6 +23,7 @@
 #include "principal/parametros.h"
 #include "soluciones/gui/MarcoSoluc.h"
 #include "soluciones/gui/fuentes.h"
+#include "soluciones/vista.h"
 
 #include <QDesktopServices>
 #include <QFontDialog>
@@ -125,7 +126,15 @@ void MostrarVista(TMarcoSolucBase &m, const VistaDeMarco &v)
 
 void TComandosOpciones::MParametrosGeneralesClick()
 {
+    // The solution in use as the menu was chosen (its commands on the tool bar), or the data.
+    const bool enSolucion = p_.barra.EnModoSolucion();
+    const int unidad = UsarMediasHoras;
     if (EjecutarParametrosGenerales(v_) != ParaGenAceptado) return;
+    // Sessions are cut in units of the time unit: in another unit the sessions in memory are
+    // rebuilt from the data, keeping where they stand, whether or not the frames rebuild them on
+    // their own when entered.
+    const bool otraUnidad = UsarMediasHoras != unidad;
+    if (otraUnidad) SesionesActualizadas = 0;
     // The frames are rebuilt, every one the user had open: each comes back where it stood, on
     // its page and its teacher, group or room, and the current one stays current.
     std::vector<VistaDeMarco> vistas;
@@ -145,8 +154,22 @@ void TComandosOpciones::MParametrosGeneralesClick()
         MarcoSoluc = actual;
         m_.Usado(actual);
     }
-    // As after opening: the data page takes the keys and shows its side form.
-    if (MarcoDatos) MarcoDatos->EnfocarPagina();
+    if (otraUnidad && HaySolucion && !SesionesActualizadas) {
+        RegenerarSesiones();
+        for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
+            if (m) m->RefrescarMarcoSoluc();
+    }
+    // The user goes on where they were: in the current solution frame, entered as a click
+    // enters it (its commands, its session panel and statistics), or, as after opening, in the
+    // data page, which takes the keys and shows its side form.
+    if (enSolucion && MarcoSoluc && !HayErrores) {
+        MarcoSoluc->Entrar();
+    } else if (MarcoDatos) {
+        MarcoDatos->EnfocarPagina();
+    }
+    // The statistics speak of the current frame as it now stands, not of the frame built last
+    // nor of the teacher, group or room it showed before it was put back.
+    if (MarcoSoluc) MarcoSoluc->RefrescarMarcoSoluc();
 }
 
 // --- Grid font ----------------------------------------------------------------------------------

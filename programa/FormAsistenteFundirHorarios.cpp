@@ -9,6 +9,7 @@
 #include "plataforma/progreso.h"
 #include "principal/archivodatos.h"
 #include "principal/fusion.h"
+#include "principal/tablastrabajo.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -310,6 +311,9 @@ void TFormAsistenteFundirHorarios::Combinar()
     Tag = 1;
     const int comienzos[2] = {ComienzoHorario1, ComienzoHorario2};
     fusion_ = std::make_unique<fusion::FusionHorarios>(comienzos);
+    // The working tables are made anew only when the data set is replaced: a cancelled or
+    // refused merge leaves them, the departments among them, as they were.
+    fusion_->AntesDeCambiar(CrearTablasTrabajo);
     // The second file is read, and its faults told, even when the first failed.
     const int bien1 = FundirArchivoDatos(Ruta(1), 1);
     const int bien2 = FundirArchivoDatos(Ruta(2), 2);

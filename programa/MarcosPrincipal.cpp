@@ -267,8 +267,11 @@ bool TMarcosPrincipal::SolucionAlDia()
         datos->GuardarDatos();
         OlvidarSesionesSiCambiaron();
     }
-    if (!ReorganizarAutomat || SesionesActualizadas || !DatosCargados) return true;
+    if (SesionesActualizadas || !DatosCargados) return true;
+    // Data with errors go out in no way, whether the sessions follow the data by themselves or
+    // not; without that option the solution in memory goes out with the data as they are.
     if (MarcoDatos && MarcoDatos->ComprobarDatos()) return false;
+    if (!ReorganizarAutomat) return true;
     ActualizarSesiones();
     if (!HayErrores) return true;
     // The rebuild found faults of its own and has listed them.

@@ -40,8 +40,9 @@ public:
     void GuardarComentarios();
     // The solution as a solution frame shows it once entered, for what writes it out: every page
     // of the data frame stored into the data and, when the data changed since the sessions were
-    // built, the data checked as entering the solution panel checks them and the sessions rebuilt
-    // from them. False when the checks or the rebuild found errors (the error grid shows them).
+    // built, the data checked as entering the solution panel checks them and, with "Reorganizar
+    // automáticamente" on, the sessions rebuilt from them. False when the checks or the rebuild
+    // found errors (the error grid shows them), whatever that option.
     bool SolucionAlDia();
 
     // A command of the data frame, only while its tool-bar panel shows; of the current solution

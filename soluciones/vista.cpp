@@ -35,6 +35,11 @@ void RevisarListaPermutar()
 int ActualizarSesiones()
 {
     if (!ReorganizarAutomat || SesionesActualizadas) return 0;
+    return RegenerarSesiones();
+}
+
+int RegenerarSesiones()
+{
     Regenerar();
     Diario.Vaciar();
     VaciarListaPermutar();

@@ -40,6 +40,9 @@ void RevisarListaPermutar();
 // permutation list, which name sessions by index, are emptied then, and the session or free text
 // in hand is described again. 1 when they were rebuilt.
 int ActualizarSesiones();
+// The same rebuild whatever ReorganizarAutomat, for when the sessions in memory no longer fit the
+// data at all (another unit of time); returns 1.
+int RegenerarSesiones();
 
 // Where the drag of a session or free text started: the frame records it when the mouse is
 // pressed and hands it to the drop.

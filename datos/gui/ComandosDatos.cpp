@@ -22,6 +22,7 @@
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/controlesdatos.h"
 #include "plataforma/gui/rejilladatos.h"
+#include "plataforma/gui/teclasalavista.h"
 #include "plataforma/gui/teclasorden.h"
 #include "plataforma/gui/textoqt.h"
 #include "plataforma/mensajes.h"
@@ -451,6 +452,17 @@ TTabla *TComandosDatos::Deposito()
 RejillaDatos *TComandosDatos::Rejilla() const { return paginas_.RejillaActiva(); }
 TTabla *TComandosDatos::Tabla() const { return paginas_.TablaActiva(); }
 
+bool TComandosDatos::LineasFueraDeVista() const
+{
+    // Judged on the pane of the line, not on the frame: the frame stays in sight through its
+    // error list while the pages above it are dragged shut, and the keyboard given up there
+    // leaves no control to judge.
+    const QWidget *lineas = Rejilla();
+    if (!lineas && paginas_.Pagina() == PaginaDatos::PGA) lineas = pga_;
+    if (!lineas || !lineas->window()->isVisible()) return false;
+    return !lineas->isVisible() || !TeclasALaVista::ALaVista(lineas);
+}
+
 void TComandosDatos::PrepararDeposito()
 {
     if (!Tabla()) return;
@@ -524,6 +536,7 @@ std::vector<int> TComandosDatos::HuecoActual()
 
 void TComandosDatos::Cortar()
 {
+    if (LineasFueraDeVista()) return;
     TerminarEdicion();
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->CortarPGA();
     if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
@@ -552,6 +565,7 @@ void TComandosDatos::Cortar()
 
 void TComandosDatos::Copiar()
 {
+    if (LineasFueraDeVista()) return;
     TerminarEdicion();
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->CopiarPGA();
     if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
@@ -563,6 +577,7 @@ void TComandosDatos::Copiar()
 
 void TComandosDatos::Pegar()
 {
+    if (LineasFueraDeVista()) return;
     TerminarEdicion();
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->PegarPGA();
     if (!Rejilla() || !Tabla() || DepositoDistinto()) return;
@@ -578,6 +593,7 @@ void TComandosDatos::Pegar()
 
 void TComandosDatos::Borrar()
 {
+    if (LineasFueraDeVista()) return;
     TerminarEdicion();
     if (paginas_.Pagina() == PaginaDatos::PGA) return pga_->BorrarPGA();
     if (!Rejilla() || !Tabla() || !Rejilla()->Seleccion()) return;
@@ -600,6 +616,7 @@ void TComandosDatos::Borrar()
 
 void TComandosDatos::InsertarLinea()
 {
+    if (LineasFueraDeVista()) return;
     TerminarEdicion();
     TTabla *t = Tabla();
     if (!t || !t->Active()) return;
@@ -626,6 +643,7 @@ void TComandosDatos::InsertarLinea()
 
 void TComandosDatos::SuprimirLinea()
 {
+    if (LineasFueraDeVista()) return;
     TerminarEdicion();
     TTabla *t = Tabla();
     if (!Rejilla() || !t || !t->Active()) return;
@@ -659,6 +677,7 @@ void TComandosDatos::SuprimirLinea()
 
 void TComandosDatos::RecuperarLinea()
 {
+    if (LineasFueraDeVista()) return;
     TerminarEdicion();
     if (!Rejilla() || !Tabla() || DepositoDistinto()) return;
     const LineasVistas antes = Vistas();
@@ -698,6 +717,7 @@ void TComandosDatos::DBGridAsigEstructExit()
 
 void TComandosDatos::Filtrar()
 {
+    if (LineasFueraDeVista()) return;
     TerminarEdicion();
     asig_->Filtrar();
 }
@@ -706,6 +726,7 @@ void TComandosDatos::Filtrar()
 
 void TComandosDatos::MBuscarClick()
 {
+    if (LineasFueraDeVista()) return;
     if (VentanaDatos *v = Ventana()) v->MostrarFormBuscar();
     ActualizarTituloBuscar();
 }

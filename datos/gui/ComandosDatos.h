@@ -112,6 +112,9 @@ private:
     // The frame's current grid and table, asked afresh at every use as the frame may change them.
     RejillaDatos *Rejilla() const;
     TTabla *Tabla() const;
+    // The pane that holds the current line (the current grid, or the cross table) is shut by a
+    // splitter or clipped away while the window shows: a command would act on lines nobody sees.
+    bool LineasFueraDeVista() const;
     // What the current grid's open cell editor holds, written into its row.
     void TerminarEdicion();
     // The engine array behind the current table, for a paste or a recover: a subject name

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <filesystem>
 #include <vector>
@@ -271,7 +272,33 @@ void TPaginaDepart::DataSourceAsigDepartDataChange()
     SesionesModificadas = 1;
     DatosSinComprobar = 1;
     GuardarRegistro(t.FieldByName(campo::ID)->AsInteger());
+    TotalesTrasGuardar();
     if (t.State() == dsEdit) marco_.EnfocarRejilla();
+}
+
+// A line stored changes the page's totals: they are counted once the key or click that stored it
+// is handled whole (a line left by Up, Down, a click or Insert is stored as the cursor leaves
+// it). While another line is being typed into, only the page's total is counted, from the lines
+// as they show, so that nothing is stored or moved under the typing.
+void TPaginaDepart::TotalesTrasGuardar()
+{
+    if (totalesEnCola_) return;
+    totalesEnCola_ = true;
+    QTimer::singleShot(0, this, [this] {
+        totalesEnCola_ = false;
+        TDataMod &d = *dm_;
+        TTabla &t = d.TablaAsigDepart;
+        if (!t.Active() || d.CargaMasiva || marco_.RejillaActiva() != DBGridAsigDepart) return;
+        if (t.State() == dsInsert || (t.State() == dsEdit && t.Modified())) {
+            LTotalHorasDepart2->setText(DeCp1252(TextoTotalHoras(SumarHorasDepart(t))));
+            return;
+        }
+        componentes::Protegido([&] {
+            // Its own stores of the lines' totals are not the user's edits.
+            GuardaBandera comprobacion(&d.EnComprobacion, 1);
+            CalcularTotales();
+        });
+    });
 }
 
 void TPaginaDepart::LookupProfesEnter()

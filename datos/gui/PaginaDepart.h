@@ -54,6 +54,7 @@ public:
 private:
     void DataSourceDepartDataChange();
     void DataSourceAsigDepartDataChange();
+    void TotalesTrasGuardar();
     void FiltrarDepart(const std::string &dep);
     void MarcarDepart(bool marca);
     void BMarcarDepartClick();
@@ -68,6 +69,7 @@ private:
     FuenteDatos DataSourceDepart, DataSourceAsigDepart;
     // The field PR1..PR10 the teacher lookup of the lines' grid edits.
     std::string campoLookupProfes_ = "PR1";
+    bool totalesEnCola_ = false;   // a count of the totals is queued
 
     QFrame *Draw3D7;
     NavegadorDatos *wwDBNavigator4;

@@ -12,7 +12,9 @@
 #include "plataforma/gui/coloresqt.h"
 #include "plataforma/gui/teclasorden.h"
 #include "plataforma/gui/textoqt.h"
+#include "plataforma/gui/textosrejilla.h"
 #include "plataforma/gui/validadormascara.h"
+#include "plataforma/mensajes.h"
 #include "principal/Modulo.h"
 #include "principal/campos.h"
 #include "principal/config.h"
@@ -666,6 +668,11 @@ void TPaginaPGA::BorrarPGA()
     const int r = FilaPGA, c = ColPGA;
     if (r < 1 || c < 1) return;
     const int i = SesionDeCeldaPGA(r, c);
+    // The line goes for good (a cut keeps it for Pegar): the question every grid asks before a
+    // deletion, Cancel its default, and Cancel changes nothing.
+    if (i != NINGUNO && CajaMensaje(wwIntl1().Navigator.ConfirmDeleteMessage, "",
+                                    MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDOK)
+        return;
     std::memset(&LineaCopiada, 0, sizeof LineaCopiada);
     if (i != NINGUNO) {
         LiberarLineaPGA(i);

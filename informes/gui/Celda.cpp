@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -249,8 +250,11 @@ void TFormConfCelda::Conectar()
     SizeControl1->TargetChanging = [this](QWidget *w) { return SizeControl1TargetChanging(w); };
     SizeControl1->TargetChanged = [this](QWidget *w) { SizeControl1TargetChanged(w); };
     SizeControl1->Moved = [this](QWidget *w) {
-        if (w == PanelCelda) MeterElementos();
-        else if (const int i = IndiceElemento(w); i >= 0) RectPropio[i] = w->geometry();
+        if (w == PanelCelda) {
+            const bool masAncha = PanelCelda->width() > anchoPanel_;
+            MeterElementos();
+            if (masAncha) SepararElementos();
+        } else if (const int i = IndiceElemento(w); i >= 0) RectPropio[i] = w->geometry();
     };
     // Handlers of the placing click: run before the sizing overlay's, which it installed first.
     PanelCelda->installEventFilter(this);
@@ -369,6 +373,39 @@ void TFormConfCelda::MeterElementos()
         const TRectCelda r =
             RectEnCelda({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}, celda.width(), celda.height());
         e->setGeometry(r.left, r.top, AnchoRect(r), AltoRect(r));
+    }
+    anchoPanel_ = celda.width();
+    SizeControl1->Actualizar();
+}
+
+// Elements a narrower cell left one over another (taken in by it in this opening, or stored so
+// and opened again) lie side by side again once the cell is made wider: in the order of their
+// lefts, an element over one before it moves to that one's right, with the gap the default
+// layouts leave, where the cell holds it whole; where it does not, it stays as it was.
+void TFormConfCelda::SepararElementos()
+{
+    constexpr int Hueco = 4;
+    std::vector<int> orden;
+    for (int i = 0; i < MaxElementosCelda; ++i)
+        if (!Elementos[i]->isHidden()) orden.push_back(i);
+    std::stable_sort(orden.begin(), orden.end(),
+                     [this](int a, int b) { return Elementos[a]->x() < Elementos[b]->x(); });
+    std::vector<int> puestos;
+    for (int i : orden) {
+        QRect g = Elementos[i]->geometry();
+        for (bool movido = true; movido;) {
+            movido = false;
+            for (int k : puestos)
+                if (const QRect o = Elementos[k]->geometry(); g.intersects(o)) {
+                    g.moveLeft(o.left() + o.width() + Hueco);
+                    movido = true;
+                }
+        }
+        if (g != Elementos[i]->geometry() && g.left() + g.width() <= PanelCelda->width()) {
+            Elementos[i]->setGeometry(g);
+            RectPropio[i] = g;
+        }
+        puestos.push_back(i);
     }
     SizeControl1->Actualizar();
 }

@@ -107,6 +107,7 @@ private:
     void MostrarFuente(const QFont &f);
     void CrecerConTexto(int i);
     void MeterElementos();
+    void SepararElementos();
     void SoltarBotones();
 
     TConfHorario &conf_;
@@ -114,6 +115,7 @@ private:
     int tipoVista_;
     int vista_;                // index of the record in ConfHorarios, for its defaults
     int colorTextos_ = 0;
+    int anchoPanel_ = 0;       // the sample cell's width when its elements were last taken in
     bool activado_ = false;
 };
 

@@ -124,7 +124,11 @@ TFormAnadirRecursos::TFormAnadirRecursos(TipoAnadir tipo, QWidget *owner) : QDia
     connect(BAnadirBloque, &QPushButton::clicked, this, &TFormAnadirRecursos::BAnadirBloqueClick);
     connect(BOK, &QPushButton::clicked, this, &TFormAnadirRecursos::BOKClick);
     connect(BCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // A row the user opens in the grid is a whole record from the start, as on its own page.
+    Temp().OnNewRecord = [tipo](TTabla &t) { ValoresFilaNueva(tipo, t); };
 }
+
+TFormAnadirRecursos::~TFormAnadirRecursos() { Temp().OnNewRecord = nullptr; }
 
 TTabla &TFormAnadirRecursos::Temp() const { return TablaTemp(tipo_); }
 

@@ -24,6 +24,7 @@ class TFormAnadirRecursos : public QDialog {
     Q_OBJECT
 
 public:
+    ~TFormAnadirRecursos() override;
     void BAnadirBloqueClick();
     void BOKClick();
 

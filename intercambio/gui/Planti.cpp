@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
@@ -256,6 +257,7 @@ void TMarcoPlanti::AbrirPlantilla(const std::string &nombre)
     EditNivel->SetCampo(nullptr, "");
     EditCurso->SetCampo(nullptr, "");
     if (enlaceCursos_ >= 0) dm.TablaNivCurPl.QuitarEnlace(enlaceCursos_), enlaceCursos_ = -1;
+    EscucharLineas(false);
     CompletarPlantilla(nombre);
     dm.FijarCarpetaPlantilla(CarpetaPlantilla(nombre));
     {
@@ -280,6 +282,7 @@ void TMarcoPlanti::AbrirPlantilla(const std::string &nombre)
             QTimer::singleShot(0, this, &TMarcoPlanti::DatSourceNivCurPlDataChange);
     });
     dm.TablaNomAsgPl.AfterScroll = [this](TTabla &) { DataSourceNomAsgPlDataChange(); };
+    EscucharLineas(true);
     abierta_ = true;
     DataSourceNomAsgPlDataChange();
 }
@@ -310,6 +313,7 @@ void TMarcoPlanti::FormDestroy()
     EditNivel->SetCampo(nullptr, "");
     EditCurso->SetCampo(nullptr, "");
     if (enlaceCursos_ >= 0) dm.TablaNivCurPl.QuitarEnlace(enlaceCursos_), enlaceCursos_ = -1;
+    EscucharLineas(false);
     dm.TablaNomAsgPl.AfterScroll = nullptr;
     for (TTabla *t : {&dm.TablaNomAsgPl, &dm.TablaNomAsgPlList, &dm.TablaNivCurPl, &dm.TablaNivCurPlList, &dm.TablaAsigCurPl}) {
         t->SetFiltered(false);
@@ -404,17 +408,76 @@ void TMarcoPlanti::DBGridPlTitleButtonClick(const QString &campo)
     for (RejillaDatos *r : {DBGridNomAsgPl, DBGridAsigCurPl}) r->horizontalHeader()->viewport()->update();
 }
 
-void TMarcoPlanti::RenumerarTabla()
+// A new line takes the number of the line it is opened at (the data module gives it),
+// which leaves two lines with one number once it is stored: the lines are numbered again at once,
+// the new one where the user typed it.
+void TMarcoPlanti::EscucharLineas(bool escuchar)
+{
+    TDataMod &dm = *DataMod;
+    TTabla *tablas[] = {&dm.TablaNomAsgPl, &dm.TablaAsigCurPl};
+    for (int i = 0; i < 2; ++i) {
+        TTabla &t = *tablas[i];
+        if (enlacesLineas_[i] >= 0) t.QuitarEnlace(enlacesLineas_[i]), enlacesLineas_[i] = -1;
+        t.AfterPost = nullptr;
+        if (!escuchar) continue;
+        enlacesLineas_[i] = t.AnadirEnlace([this, &t](const TAvisoDatos &a) {
+            if (a.evento != TEventoDatos::EstadoCambiado || t.State() != dsInsert) return;
+            nuevaAntes_ = insertadaAntes_;
+            insertadaAntes_ = false;
+        });
+        t.AfterPost = [this](TTabla &x) { LineaGuardada(x); };
+    }
+}
+
+void TMarcoPlanti::LineaGuardada(TTabla &t)
+{
+    const bool antes = nuevaAntes_;
+    nuevaAntes_ = false;
+    if (renumerando_ || &t != TablaPlActual || t.IsEmpty()) return;
+    const int columna = t.FieldByName(campo::N)->Index();
+    const std::string numero = t.FieldByName(campo::N)->AsString();
+    int iguales = 0;
+    for (int f = 0, n = t.RecordCount(); f < n; ++f) iguales += t.AsStringEnFila(f, columna) == numero;
+    if (iguales < 2) return;
+    const TBookmark nueva = t.GetBookmark();
+    QTimer::singleShot(0, this, [this, tabla = &t, nueva, antes] {
+        if (tabla == TablaPlActual && tabla->Active() && tabla->State() == dsBrowse) RenumerarTabla(&nueva, antes);
+    });
+}
+
+void TMarcoPlanti::RenumerarTabla(const TBookmark *nueva, bool antes)
 {
     TTabla *t = TablaPlActual;
     if (!t || !t->Active()) return;
     if (!t->DejarLinea()) return;
+    const QScopedValueRollback<bool> renumerando(renumerando_, true);
     const TBookmark marca = t->GetBookmark();
     t->DisableControls();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The rows are taken in their present order first: numbering them moves them in index N.
     std::vector<TBookmark> filas;
-    for (t->First(); !t->Eof(); t->Next()) filas.push_back(t->GetBookmark());
+    std::vector<int> numeros;
+    for (t->First(); !t->Eof(); t->Next()) {
+        filas.push_back(t->GetBookmark());
+        numeros.push_back(t->FieldByName(campo::N)->AsInteger());
+    }
+    const auto propia = nueva ? std::find_if(filas.begin(), filas.end(),
+                                             [nueva](const TBookmark &b) { return b.registro == nueva->registro; })
+                              : filas.end();
+    if (propia != filas.end()) {
+        const std::size_t k = static_cast<std::size_t>(propia - filas.begin());
+        const int numero = numeros[k];
+        const TBookmark fila = filas[k];
+        filas.erase(filas.begin() + static_cast<std::ptrdiff_t>(k));
+        numeros.erase(numeros.begin() + static_cast<std::ptrdiff_t>(k));
+        std::size_t donde = 0;
+        if (antes) {
+            while (donde < numeros.size() && numeros[donde] < numero) ++donde;
+        } else {
+            while (donde < numeros.size() && numeros[donde] <= numero) ++donde;
+        }
+        filas.insert(filas.begin() + static_cast<std::ptrdiff_t>(donde), fila);
+    }
     int n = 0;
     for (const TBookmark &b : filas) {
         ++n;
@@ -467,7 +530,11 @@ void TMarcoPlanti::MInsertarClick()
 void TMarcoPlanti::InsertarLinea()
 {
     // The grid takes the new line's typing at its start column.
-    if (TTabla *t = TablaPlActual; t && t->Active()) t->Insert();
+    if (TTabla *t = TablaPlActual; t && t->Active()) {
+        insertadaAntes_ = true;
+        t->Insert();
+        insertadaAntes_ = false;
+    }
 }
 
 void TMarcoPlanti::MSuprimirLineaClick()
@@ -479,7 +546,9 @@ void TMarcoPlanti::MSuprimirLineaClick()
 void TMarcoPlanti::SuprimirLinea()
 {
     TTabla *t = TablaPlActual;
-    if (t && t->Active() && !t->IsEmpty()) t->Delete();
+    if (!t || !t->Active() || t->IsEmpty()) return;
+    // The lines left close the gap at once: every line keeps a number of its own, 1..n.
+    if (t->Delete()) RenumerarTabla();
 }
 
 void TMarcoPlanti::DBGridAsigCurPlEnter()

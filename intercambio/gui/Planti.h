@@ -28,6 +28,8 @@ class QTabWidget;
 class RejillaDatos;
 class TShape;
 class TTabla;
+struct TBookmark;
+class TTabla;
 
 // The template table the window's commands act on, and the sort key of the last title click
 // (table component name + field name); both kept for the run of the program.
@@ -60,7 +62,10 @@ public:
     void DBGridAsigCurPlEnter();
     void DataSourceNomAsgPlDataChange();
     void BColorAsigClick();
-    void RenumerarTabla();
+    // Numbers the lines of TablaPlActual 1..n in their present order. `nueva`: a line just stored
+    // that shares its number with other lines goes before them (`antes`, opened by Insert at
+    // their place) or after them (appended below), where the user typed it.
+    void RenumerarTabla(const TBookmark *nueva = nullptr, bool antes = false);
     void InsertarLinea();
     void SuprimirLinea();
     void TraducirColumnas();
@@ -76,9 +81,15 @@ private:
     void ColumnasRejillas();
     RejillaDatos *RejillaDe(TTabla *t) const;
     void TerminarEdicion();
+    void EscucharLineas(bool escuchar);
+    void LineaGuardada(TTabla &t);
 
     AspectoMuestra aspecto_;
     int enlaceCursos_ = -1;
+    int enlacesLineas_[2] = {-1, -1};   // on TablaNomAsgPl and TablaAsigCurPl
+    bool insertadaAntes_ = false;       // the next new line is opened by Insert, not appended
+    bool nuevaAntes_ = false;           // the line being typed was opened by Insert
+    bool renumerando_ = false;
     bool abierta_ = false;
 
     // --- Components (each named as its member) ------------------------------------------------

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +38,15 @@
 #include <vector>
 
 namespace {
+
+// The distribution shown or hidden with the scroll area that holds it, which otherwise keeps its
+// room in the panel.
+void VerDistribucion(TRejillaConex *d, bool ver)
+{
+    d->setVisible(ver);
+    QWidget *vista = d->parentWidget();
+    if (auto *area = qobject_cast<QScrollArea *>(vista ? vista->parentWidget() : nullptr)) area->setVisible(ver);
+}
 
 using namespace solucion;
 
@@ -284,7 +294,16 @@ void TFormInfoSesion::CrearPaginaSesion()
     DGConex->setObjectName(QStringLiteral("DGConex"));
     DGConex->DibujarCelda = [this](QPainter &c, int col, int fila, const QRect &r) { DGConexDrawCell(c, col, fila, r); };
     g->addWidget(LDistribucion, f++, 0, 1, 3);
-    g->addWidget(DGConex, f++, 0, 1, 3);
+    // A connection of many lines or sessions draws a distribution taller or wider than the
+    // screen: it scrolls within the panel, which would otherwise ask the main window for its
+    // whole size.
+    auto *desplazable = new QScrollArea(p);
+    desplazable->setObjectName(QStringLiteral("DesplazableConex"));
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidget(DGConex);
+    desplazable->setWidgetResizable(false);
+    // It takes the panel's height left below the buttons; hidden, its row keeps that room empty.
+    g->addWidget(desplazable, f, 0, 1, 3);
     g->setRowStretch(f, 1);
     connect(BLimpiar, &QPushButton::clicked, this, &TFormInfoSesion::BLimpiarClick);
     connect(BBuscaSesion, &QPushButton::clicked, this, &TFormInfoSesion::BBuscaSesionClick);
@@ -383,7 +402,7 @@ void TFormInfoSesion::Preparar()
         MostrarTexto();
     }
     if (!IndiceSesion(SesionActual)) {
-        DGConex->hide();
+        VerDistribucion(DGConex, false);
         return;
     }
     const TSesion &s = Sesiones[SesionActual];
@@ -393,7 +412,7 @@ void TFormInfoSesion::Preparar()
     const TTamanoConex t = TamanoRejillaConex(s.Linea, ConexMostrada);
     DGConex->SetAltoFila0(AltoFila0(ConexMostrada, 14));
     DGConex->SetTamano(t.columnas, t.filas);
-    DGConex->setVisible(t.conLineas);
+    VerDistribucion(DGConex, t.conLineas);
     DGConex->update();
 }
 
@@ -642,7 +661,7 @@ void TFormInfoSesion::BLimpiarClick()
     TDescSesionEditada &d = DescSesionEditada;
     d.Asig[0] = d.Prof[0] = d.Grup[0] = d.Aula[0] = d.ProfIndet[0] = d.PatronAula[0] = '\0';
     MostrarSesion();
-    DGConex->hide();
+    VerDistribucion(DGConex, false);
 }
 
 void TFormInfoSesion::BBuscaSesionClick()

@@ -69,6 +69,7 @@ public:
     // grid in front, when the user sees it (else it stays where it is).
     void RecibirTeclado();
     void SeguirDatos(const QString &paginaDatos, const std::string &abrev) override;
+    void Entrar() override { PageControlEnter(); }
 
     // --- Handlers ---------------------------------------------------------------------------
     void FormCreate();

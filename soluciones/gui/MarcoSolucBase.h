@@ -63,4 +63,7 @@ public:
     virtual void TitulosInformes() {}
     // What the comments page holds reaches the stores: before a save, a print or the end.
     virtual void GuardarComentariosPendientes() {}
+    // The frame entered as a click on it enters it: it is the current one, the window shows the
+    // solution's commands and the side panel speaks of it.
+    virtual void Entrar() {}
 };

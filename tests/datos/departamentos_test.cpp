@@ -331,7 +331,7 @@ TEST_F(PruebaDepart, UnaSegundaVueltaReemplaza)
 }
 
 // A line the department's would replace that holds what the new line lacks (a room, a connection,
-// pupils) is not replaced without a question naming it and what it loses; No, the default, keeps
+// pupils, another teacher) is not replaced without a question naming it and what it loses; No, the default, keeps
 // every line and creates nothing; Yes replaces. A line that loses nothing is replaced unasked.
 TEST_F(PruebaDepart, ReemplazarLoTecleadoEnUnaLineaSePregunta)
 {
@@ -349,7 +349,13 @@ TEST_F(PruebaDepart, ReemplazarLoTecleadoEnUnaLineaSePregunta)
          },
          "MAT 1B: aula AU1, conexi\xF3n 321"},
         {"pupils", [](TLineaAsig &l) { l.NALUM = 25; }, "MAT 1B: alumnos 25"},
-        {"nothing beyond the department's", [](TLineaAsig &) {}, ""},
+        {"another teacher", [](TLineaAsig &) {}, "MAT 1B: profesor EVA"},
+        {"nothing beyond the department's",
+         [](TLineaAsig &l) {
+             PonerTexto(l.PROF, "ANA");   // the department line's own teacher
+             l.IdProfe = 0;
+         },
+         ""},
     };
     for (const auto &c : casos)
         for (const int respuesta : {IDNO, IDYES}) {

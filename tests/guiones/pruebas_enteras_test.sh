@@ -2,12 +2,14 @@
 # Checks the test runner on a folder of fake test programs (tests/guiones/programa_falso.cpp): a
 # sound one, on a display too and there in two parts; one that hangs, headless and on a display;
 # one that exits with status 0 after one of its three tests; one whose test fails but which exits
-# with status 0; one that hangs when asked for its list; one that lists no test; and one named but
-# not there. The runner must name each failed run and why, with the test each ended in and its
+# with status 0; two that fail outside their tests (a suite's set-up, the global tear-down) and
+# exit with status 0; one that hangs when asked for its list; one that lists no test; one named but
+# not there, and one named that is not a test program. The runner must name each failed run and why, with the test each ended in and its
 # replay command, end the hung ones with their X server, count every test in its last line, fail,
 # and do it all within two minutes. Meanwhile scripts/con-pantalla is tried with a window manager
 # that never comes up: it must fail, say so, and not run the command. Then the fuzz phase: with no
-# fuzz target built it says so, and fails whenever CI is set.
+# fuzz target built it says so, and fails whenever CI is set; a target with a missing or empty seed
+# folder, or one that runs past its bound, fails it.
 #   tests/guiones/pruebas_enteras_test.sh FOLDER_OF_FAKE_PROGRAMS
 set -uo pipefail
 raiz="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -41,12 +43,13 @@ wm_falso mudo 'exec sleep 600'
 # Two runs of the runner side by side, each over part of the folder: the programs that fail
 # before any run (a hung listing costs the time bound before the runs begin) apart from the rest.
 export SELTAVIO_PANTALLA_USADA="$tmp/pantalla"
-antes="pruebas_lista_colgada pruebas_vacia pruebas_ausente pruebas_sana"
+antes="pruebas_lista_colgada pruebas_vacia pruebas_ausente seltavio_ajeno pruebas_sana"
 programas="pruebas_sana pruebas_sana_pantalla pruebas_colgada pruebas_colgada_pantalla pruebas_corta"
-programas="$programas pruebas_falla_sin_estado"
+programas="$programas pruebas_falla_sin_estado pruebas_suite_fallida pruebas_entorno_fallido"
 inicio=$SECONDS
 for grupo in antes programas; do
-  env -u CI SELTAVIO_TIEMPO_MAXIMO=20 SELTAVIO_PARTES_PANTALLA=2 SELTAVIO_PROCESADORES=4 \
+  mkdir "$tmp/tmp_$grupo"
+  env -u CI TMPDIR="$tmp/tmp_$grupo" SELTAVIO_TIEMPO_MAXIMO=20 SELTAVIO_PARTES_PANTALLA=2 SELTAVIO_PROCESADORES=4 \
     SELTAVIO_PROGRAMAS="${!grupo}" \
     timeout 120 "$raiz/scripts/pruebas-enteras" "$falsos" >"$tmp/salida_$grupo" 2>&1 &
   eval "pid_$grupo=$!"
@@ -84,8 +87,9 @@ fallidos=(
   'pruebas_lista_colgada|ran past SELTAVIO_TIEMPO_MAXIMO \(20 s\) while listing its tests and was ended|--gtest_list_tests'
   'pruebas_vacia|lists no test|--gtest_list_tests'
   'pruebas_ausente|named in SELTAVIO_PROGRAMAS but not in .*|-'
+  'seltavio_ajeno|named in SELTAVIO_PROGRAMAS but not a test program \(pruebas_\*\)|-'
 )
-[[ "$(tail -1 "$tmp/salida")" == "pruebas: 3 passed, 0 failed, 0 skipped, 0 not run; 3 of 4 runs failed" ]] ||
+[[ "$(tail -1 "$tmp/salida")" == "pruebas: 3 passed, 0 failed, 0 skipped, 0 not run; 4 of 5 runs failed" ]] ||
   fallo "last line: $(tail -1 "$tmp/salida")"
 nombrados
 
@@ -99,18 +103,26 @@ fallidos=(
   'pruebas_colgada_pantalla \(.*\)|ran past SELTAVIO_TIEMPO_MAXIMO \(20 s\) and was ended in Falso\.Segunda|--gtest_shuffle --gtest_random_seed=[0-9]+\)'
   'pruebas_corta \(.*\)|reported [012] of the 3 tests it lists, with exit status 0; it ended in Falso\.Segunda|--gtest_shuffle --gtest_random_seed=[0-9]+\)'
   'pruebas_falla_sin_estado \(.*\)|reported 1 failed test, with exit status 0|--gtest_shuffle --gtest_random_seed=[0-9]+\)'
+  'pruebas_suite_fallida \(.*\)|reported a failed set-up or tear-down of suite Falso, with exit status 0|--gtest_shuffle --gtest_random_seed=[0-9]+\)'
+  'pruebas_entorno_fallido \(.*\)|reported a failure outside any test, with exit status 0|--gtest_shuffle --gtest_random_seed=[0-9]+\)'
 )
 nombrados
 tiene '^replay: .*scripts/con-pantalla .*/pruebas_colgada_pantalla '
 tiene '^\[  FAILED  \] Falso\.Segunda'
-# Six programs of three tests, less those the bad runs never reached (each display program runs
-# in two parts here: eight runs). The order is shuffled: a bad run passes 0 to 2 tests before the
-# one it ends in.
+# Eight programs of three tests, less those the bad runs never reached (each display program runs
+# in two parts here: ten runs); the failed suite's three tests are skipped. The order is shuffled:
+# a bad run passes 0 to 2 tests before the one it ends in.
 ultima="$(tail -1 "$tmp/salida")"
-[[ "$ultima" =~ ^pruebas:\ ([0-9]+)\ passed,\ 4\ failed,\ 0\ skipped,\ ([0-9]+)\ not\ run\;\ 4\ of\ 8\ runs\ failed$ ]] ||
+[[ "$ultima" =~ ^pruebas:\ ([0-9]+)\ passed,\ 4\ failed,\ 3\ skipped,\ ([0-9]+)\ not\ run\;\ 6\ of\ 10\ runs\ failed$ ]] ||
   fallo "last line: $ultima"
-[ $((BASH_REMATCH[1] + BASH_REMATCH[2])) -eq 14 ] || fallo "passed + not run is not 14: $ultima"
-[ "${BASH_REMATCH[1]}" -ge 8 ] || fallo "the sound runs' 8 tests are not all passed: $ultima"
+[ $((BASH_REMATCH[1] + BASH_REMATCH[2])) -eq 17 ] || fallo "passed + not run is not 17: $ultima"
+[ "${BASH_REMATCH[1]}" -ge 11 ] || fallo "the 11 tests of the runs that end well are not all passed: $ultima"
+
+# The runs ended past their bound left no scratch folder of theirs behind.
+for grupo in antes programas; do
+  quedan="$(find "$tmp/tmp_$grupo" -mindepth 1 | head -5)"
+  [ -z "$quedan" ] || fallo "the runner left behind in its TMPDIR: $quedan"
+done
 
 # The hung display run took its X server with it.
 [ -s "$tmp/pantalla" ] || fallo "the hung display program did not say its display"
@@ -149,4 +161,36 @@ for ci in true 1 yes -; do
   fi
   tiene 'no fuzz target was built'
 done
+
+# The fuzz phase on fake targets (each a script that passes at once): one target's seed folder
+# missing, then empty, then one target that never ends.
+falsos_fuzz="$tmp/con_fuzz/tests/fuzz"
+objetivos="$(sed -n 's/^objetivos+\{0,1\}=(\(.*\))$/\1/p' "$raiz/scripts/fuzz" | tr '\n' ' ')"
+[ -n "$objetivos" ] || fallo "no fuzz targets read from scripts/fuzz"
+for o in $objetivos; do
+  mkdir -p "$falsos_fuzz/semillas/$o"
+  touch "$falsos_fuzz/semillas/$o/una"
+  printf '#!/bin/sh\nexit 0\n' >"$falsos_fuzz/fuzz_$o"
+  chmod +x "$falsos_fuzz/fuzz_$o"
+done
+fuzz_regresion() {
+  SELTAVIO_BUILD_ASAN="$tmp/con_fuzz" SELTAVIO_FUZZ_CONSTRUIDO=1 SELTAVIO_FUZZ_TIEMPO=3 \
+    timeout 60 "$raiz/scripts/fuzz" --regresion >"$tmp/salida" 2>&1
+}
+fuzz_regresion || fallo "the fuzz phase failed on sound fake targets"
+uno="${objetivos%% *}"
+mv "$falsos_fuzz/semillas/$uno" "$tmp/semillas_aparte"
+fuzz_regresion && fallo "the fuzz phase passed with fuzz_$uno's seed folder missing"
+tiene "fuzz_$uno has no seed folder"
+mkdir "$falsos_fuzz/semillas/$uno"
+fuzz_regresion && fallo "the fuzz phase passed with fuzz_$uno's seed folder empty"
+tiene "fuzz_$uno has no input in"
+rm -r "$falsos_fuzz/semillas/$uno"
+mv "$tmp/semillas_aparte" "$falsos_fuzz/semillas/$uno"
+printf '#!/bin/sh\nexec sleep 600\n' >"$falsos_fuzz/fuzz_$uno"
+fuzz_regresion
+estado=$?
+[ "$estado" -eq 124 ] && fallo "the fuzz phase was not bounded (ended after 60 s)"
+[ "$estado" -ne 0 ] || fallo "the fuzz phase passed with a target that never ends"
+tiene "fuzz_$uno ran past SELTAVIO_FUZZ_TIEMPO \(3 s\)"
 echo "pruebas-enteras, con-pantalla and the fuzz phase: as they should"

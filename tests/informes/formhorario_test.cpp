@@ -8,6 +8,7 @@
 #include "motor/regenerar.h"
 #include "plataforma/campo.h"
 #include "plataforma/exportar.h"
+#include "plataforma/texto.h"
 #include "principal/Modulo.h"
 #include "principal/tablastrabajo.h"
 #include "soluciones/vista.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -442,6 +445,230 @@ TEST_F(FormHorarioPrueba, UnElementoFueraDeLaCeldaSeImprimeEnSuDia)
         }
     }
     EXPECT_EQ(enDia, (std::vector<int>{2, 4}));
+}
+
+// A timetable wider than the page goes on in day bands: every day of every hour prints once,
+// inside the page and under its own day's title, for a group, a teacher and a room, on an
+// upright and a lying sheet, with the smallest and the largest fonts, a wide cell and the
+// default one; rows taller than a sheet holds whole never leave a row of titles at a page's
+// foot without a row under it, and a page that goes on with a timetable's rows titles their days.
+TEST_F(FormHorarioPrueba, UnHorarioMasAnchoQueLaHojaSigueEnBandasDeDias)
+{
+    // Line 0 (MAT 1A ANA AU1) on day d at hour d.
+    for (int d = 0; d < NumDias; ++d) Puesta(MAT1A, Celda(d, d));
+    struct Vista {
+        int tipo, conf;
+        const char *abrev;
+    } const vistas[] = {{VistaGrupo, 0, "1A"}, {VistaProfe, 2, "ANA"}, {VistaAula, 4, "AU1"}};
+    struct Caso {
+        int orientacion, fuente, ancho, alto;
+    } const casos[] = {{0, 8, 92, 24},  {0, 8, 260, 24},  {0, 72, 260, 24},  {1, 8, 260, 24},
+                       {1, 72, 260, 24}, {1, 8, 600, 24},  {0, 72, 2000, 24}, {0, 72, 300, 150},
+                       {1, 72, 300, 110}, {1, 8, 92, 150}};
+    for (const Vista &v : vistas)
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(v.abrev) + (c.orientacion ? " apaisada" : " vertical") + " fuente " +
+                         std::to_string(c.fuente) + " celda " + std::to_string(c.ancho) + " x " +
+                         std::to_string(c.alto));
+            PonerConfigPorDefecto(2);
+            const char *nombres[] = {"Lunes", "Martes", "Mi\xE9rcoles", "Jueves", "Viernes"};
+            for (int d = 0; d < 5; ++d) std::strcpy(NombresDias[d], nombres[d]);
+            TConfHorario &conf = ConfHorarios[v.conf];
+            conf.AnchoCelda = c.ancho;
+            conf.AltoLinea = c.alto;
+            conf.FuenteTextos.Tamano = c.fuente;
+            for (TFuenteCfg &f : conf.FuenteElemento) f.Tamano = c.fuente;
+            TSeleccionImpresion sel;
+            sel.SoloActual = true;
+            sel.Orientacion = c.orientacion;
+            sel.Papel.Ancho = c.orientacion ? 297 : 210;
+            sel.Papel.Alto = c.orientacion ? 210 : 297;
+            const ModeloInforme m = Imprimir(v.tipo, sel, v.abrev);
+            ASSERT_FALSE(m.Vacio());
+
+            // Day titles, each with the day its text begins (they are cut to their boxes), those of
+            // the heading and strips and those a further page repeats.
+            struct Titulo {
+                int pagina, y, x, ancho, n;
+            };
+            const auto diaDe = [&](std::string t) {
+                t = t.substr(std::min(t.size(), t.find_first_not_of(' ')));
+                int dia = -1;
+                for (int d = 0; d < NumDias && t.size() >= 3; ++d)
+                    if (std::string(NombresDias[d]).rfind(t, 0) == 0) dia = d;
+                return dia;
+            };
+            std::vector<Titulo> titulos, repetidos;
+            std::vector<std::pair<int, int>> horas;   // (page, top) of each hour row
+            for (std::size_t p = 0; p < m.Paginas.size(); ++p) {
+                const PaginaInforme &pg = m.Paginas[p];
+                for (const ElementoPagina &e : pg.Elementos) {
+                    const bool titulo = e.NombreImprimible == "TituloDia", repetido = e.NombreImprimible == "TituloDiaPagina";
+                    if (titulo || repetido)
+                        (titulo ? titulos : repetidos).push_back({int(p), e.Y, e.X, e.Ancho, diaDe(e.Lineas.at(0))});
+                    if (e.NombreImprimible == "LabelHora") horas.push_back({int(p), e.Y});
+                    // Nothing of the timetable lies past the sheet's edge.
+                    if ((e.Banda == TipoBanda::SubDetalle || titulo || repetido) && e.NombreImprimible != "MemoComent") {
+                        EXPECT_LE(e.X + e.Ancho, pg.AnchoPixeles()) << e.NombreImprimible << " at " << e.X;
+                    }
+                }
+            }
+            ASSERT_EQ(titulos.size(), std::size_t(NumDias)) << "every day titled once";
+            std::vector<int> titulados;
+            for (const Titulo &t : titulos) titulados.push_back(t.n);
+            EXPECT_EQ(titulados, (std::vector<int>{0, 1, 2, 3, 4}));
+            EXPECT_EQ(horas.size() % 6, 0u);
+            for (const Titulo &t : titulos)
+                EXPECT_TRUE(std::any_of(horas.begin(), horas.end(), [&](const auto &h) {
+                    return h.first == t.pagina && h.second > t.y;
+                })) << "day " << t.n << " titled at the foot of page " << t.pagina + 1;
+            titulos.insert(titulos.end(), repetidos.begin(), repetidos.end());
+            // The subject shows in every view's cell; its day is that of the day title over it, on
+            // the nearest row of titles above it on its page, whose box holds its left.
+            const std::string leccion = "MAT";
+            std::vector<int> dias;
+            for (std::size_t p = 0; p < m.Paginas.size(); ++p)
+                for (const ElementoPagina &e : m.Paginas[p].Elementos) {
+                    if (e.Tipo == TipoElemento::Figura || e.Lineas.empty() || e.Lineas[0] != leccion) continue;
+                    // Its row's hour, and the title over it.
+                    int hora = -1, arriba = -1;
+                    for (std::size_t k = 0; k < horas.size(); ++k)
+                        if (horas[k].first == int(p) && horas[k].second <= e.Y) hora = int(k % 6);
+                    for (const Titulo &t : titulos)
+                        if (t.pagina == int(p) && t.y < e.Y) arriba = std::max(arriba, t.y);
+                    int dia = -1;
+                    for (const Titulo &t : titulos)
+                        if (t.pagina == int(p) && t.y == arriba && t.x - 3 <= e.X && e.X < t.x + t.ancho) dia = t.n;
+                    EXPECT_EQ(dia, hora) << "the lesson of hour " << hora << " lies under day " << dia;
+                    dias.push_back(dia);
+                }
+            std::sort(dias.begin(), dias.end());
+            EXPECT_EQ(dias, (std::vector<int>{0, 1, 2, 3, 4}));
+        }
+}
+
+// Saved as a sheet (CSV, and the worksheet every other spreadsheet format writes), a timetable
+// printed in strips of days keeps each lesson in the column of its own day's title: the lesson
+// of day d at hour d+1 has day d's name as the nearest day name above it in its column.
+TEST_F(FormHorarioPrueba, EnLaHojaCadaLeccionQuedaBajoSuDiaTambienEnBandas)
+{
+    for (int d = 0; d < NumDias; ++d) Puesta(MAT1A, Celda(d, d));
+    const std::vector<std::string> nombres = {"Lunes", "Martes", "Mi\xE9rcoles", "Jueves", "Viernes"};
+    struct Caso {
+        int tipo, conf;
+        const char *abrev;
+        int ancho;
+    } const casos[] = {{VistaGrupo, 0, "1A", 92}, {VistaGrupo, 0, "1A", 260}, {VistaProfe, 2, "ANA", 300},
+                       {VistaAula, 4, "AU1", 400}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.abrev) + " celda " + std::to_string(c.ancho));
+        ConfHorarios[c.conf].AnchoCelda = c.ancho;
+        const ModeloInforme m = Solo(c.tipo, c.abrev);
+        ASSERT_FALSE(m.Vacio());
+        // The sheet as rows of texts, from the worksheet and from the CSV file.
+        std::vector<std::vector<std::string>> hoja;
+        const HojaExportada h = HojaDeModelo(m);
+        for (const CeldaHoja &x : h.Celdas) {
+            if (static_cast<int>(hoja.size()) <= x.Fila) hoja.resize(x.Fila + 1);
+            if (static_cast<int>(hoja[x.Fila].size()) <= x.Columna) hoja[x.Fila].resize(x.Columna + 1);
+            hoja[x.Fila][x.Columna] = x.Texto;
+        }
+        std::string error;
+        ASSERT_TRUE(ExportarCsv(m, "horario.csv", &error)) << error;
+        for (const auto &[fuente, filas] : {std::pair{"hoja", hoja}, std::pair{"csv", FilasCsv("horario.csv")}}) {
+            SCOPED_TRACE(fuente);
+            std::vector<int> dias;
+            for (std::size_t f = 0; f < filas.size(); ++f)
+                for (std::size_t col = 0; col < filas[f].size(); ++col) {
+                    if (filas[f][col].rfind("MAT", 0) != 0) continue;
+                    int hora = -1;
+                    for (std::size_t k = 0; k < col; ++k)
+                        if (filas[f][k].size() == 1 && filas[f][k][0] >= '1' && filas[f][k][0] <= '6') hora = filas[f][k][0] - '1';
+                    int dia = -1;
+                    for (std::size_t a = f; a-- > 0 && dia < 0;) {
+                        if (col >= filas[a].size()) continue;
+                        // The worksheet holds cp1252 texts, the CSV file UTF-8.
+                        const std::string &t = filas[a][col];
+                        for (std::size_t d = 0; d < nombres.size(); ++d)
+                            if (t == nombres[d] || t == texto::Cp1252AUtf8(nombres[d])) dia = static_cast<int>(d);
+                    }
+                    EXPECT_EQ(dia, hora) << "row " << f << " column " << col;
+                    dias.push_back(dia);
+                }
+            std::sort(dias.begin(), dias.end());
+            EXPECT_EQ(dias, (std::vector<int>{0, 1, 2, 3, 4}));
+        }
+    }
+}
+
+// A measure whose text file characters are wider than the print's letters, as the text export's
+// font is beside the report's on a real screen: a title or a cell's texts that fit their box on
+// paper take more characters than their box in the text file.
+class MedidorExportacionAncha : public MedidorFijo {
+public:
+    int Ancho(const FuenteInforme &f, const std::string &t) override
+    {
+        return f.Name == FuenteExportacion().Name ? static_cast<int>(t.size()) * 9 : MedidorFijo::Ancho(f, t);
+    }
+};
+
+// Narrow cells saved as text keep every lesson under its day: the day titles and the cells'
+// texts, wider in the file than on paper, never carry a lesson under the next day, whatever the
+// view and the cell width.
+TEST_F(FormHorarioPrueba, EnElTextoCadaLeccionQuedaBajoSuDia)
+{
+    for (int d = 0; d < NumDias; ++d) Puesta(MAT1A, Celda(d, d));
+    MedidorExportacionAncha ancha;
+    struct Caso {
+        int tipo, conf;
+        const char *abrev;
+        int ancho;
+        MedidorTexto *medidor;
+    } const casos[] = {{VistaGrupo, 0, "1A", 40, &ancha},  {VistaProfe, 2, "ANA", 30, &ancha},
+                       {VistaAula, 4, "AU1", 40, &ancha},  {VistaGrupo, 0, "1A", 20, &medidor_},
+                       {VistaAula, 4, "AU1", 24, &medidor_}, {VistaGrupo, 0, "1A", 92, &ancha}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.abrev) + " celda " + std::to_string(c.ancho) +
+                     (c.medidor == &ancha ? " letra ancha" : ""));
+        ConfHorarios[c.conf].AnchoCelda = c.ancho;
+        const ModeloInforme m = Solo(c.tipo, c.abrev);
+        ASSERT_FALSE(m.Vacio());
+        // The day titles as printed (cut to their boxes), UTF-8.
+        std::vector<std::string> titulos = TextosDe(m, "TituloDia");
+        ASSERT_EQ(titulos.size(), std::size_t(NumDias));
+        for (std::string &t : titulos) t = texto::Cp1252AUtf8(t.substr(t.find_first_not_of(' ')));
+        std::string error;
+        ASSERT_TRUE(ExportarTexto(m, "horario.txt", *c.medidor, &error)) << error;
+        std::ifstream f("horario.txt", std::ios::binary);
+        std::vector<int> columnas;   // the day titles' first characters on the last titles' line
+        std::vector<int> dias;
+        int hora = -1;
+        for (std::string linea; std::getline(f, linea);) {
+            if (linea.find(titulos[0]) != std::string::npos) {
+                columnas.clear();
+                std::size_t desde = 0;
+                for (const std::string &t : titulos) {
+                    const std::size_t p = linea.find(t, desde);
+                    ASSERT_NE(p, std::string::npos) << t << " in " << linea;
+                    columnas.push_back(ColumnaTexto(linea, p));
+                    desde = p + t.size();
+                }
+                continue;
+            }
+            if (columnas.empty()) continue;
+            // The hour of a row: the number at the start of its line or of the last line above.
+            if (!linea.empty() && linea[0] >= '1' && linea[0] <= '9') hora = std::atoi(linea.c_str()) - 1;
+            const std::size_t p = linea.find("MAT");
+            if (p == std::string::npos) continue;
+            const int c = ColumnaTexto(linea, p);
+            int dia = -1;
+            for (int d = 0; d < NumDias; ++d)
+                if (columnas[d] <= c) dia = d;
+            EXPECT_EQ(dia, hora) << linea;
+            dias.push_back(dia);
+        }
+        EXPECT_EQ(dias.size(), std::size_t(NumDias));
+    }
 }
 
 TEST_F(FormHorarioPrueba, RegistroSinEntidadImprimeSuCabeceraConCeldasVacias)

@@ -127,6 +127,28 @@ TEST_F(Colocacion, UnAnilloQueNecesitaUnDesplazamiento)
     EXPECT_EQ(MemoriaBusqueda, 0);   // every node array and candidate list was given back
 }
 
+// Undoing a branch puts back whole a ring the search never took out of the way, whatever an
+// earlier search noted of the rings it moved: b, placed by a search that moved a, taken out and
+// then undone as a displaced ring, goes back to its cell.
+TEST_F(Colocacion, UnAnilloNuncaApartadoVuelveEnteroTrasOtraBusqueda)
+{
+    UnDesplazamiento();
+    ASSERT_EQ(ColocarAnilloGen(b, -1), ResultadoColocacion::Colocado);
+    ASSERT_EQ(Sesiones[a].Inicio, 2);
+    ASSERT_EQ(Sesiones[b].Inicio, 0);
+    const auto foto = Foto();
+    Sesiones[b].AulaElegidaPrevia = Sesiones[b].AulaElegida;
+    Sesiones[b].ProfeElegidoPrevio = Sesiones[b].ProfeElegido;
+    QuitarAnillo(b);
+    TNodoBusqueda desplazado[NodosPorArray];
+    std::fill(std::begin(desplazado), std::end(desplazado), TNodoBusqueda{-1, -1, -1, nullptr});
+    desplazado[0] = {b, 0, -1, nullptr};
+    RestaurarDesplazadosRama(desplazado);
+    EXPECT_EQ(Sesiones[b].Inicio, 0);
+    EXPECT_EQ(Foto(), foto);
+    EXPECT_TRUE(ComprobarOcupacion().empty());
+}
+
 TEST_F(Colocacion, UnaParadaEnCualquierPuntoDejaElHorarioComoEstaba)
 {
     UnDesplazamiento();

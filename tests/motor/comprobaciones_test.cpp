@@ -272,3 +272,53 @@ TEST_F(Comprobaciones, LineaFlexibleSinSitioSeAvisaUnaVezSinDetenerLaRun)
         LiberarArraysTrabajo();
     }
 }
+
+// A teacher's most hours a day bound his class time: a session longer than his day, or more hours
+// than his free days hold at that rate, names him before the run and stops it; his 'G' lines are
+// not held to it. Teacher P0 has one line; P1 and P2 have none.
+TEST_F(Comprobaciones, ElMaximoDiarioDelProfesorQueNoDaParaSusClasesLoNombra)
+{
+    const std::string nombrado = "M\xE1ximo de horas por d\xED" "a insuficiente para las clases del prof.  P0";
+    struct Caso {
+        const char *nombre;
+        int maxhdia;
+        const char *sesiones;
+        int libres;     // free cells of the teacher from day 0 on; 0: the whole week
+        char tipo;
+        bool avisa;
+    } casos[] = {
+        {"sin horas al dia", 0, "11", 0, 0, true},
+        {"sesion mas larga que el dia", 1, "2", 0, 0, true},
+        {"justo en la semana", 2, "22222", 0, 0, false},
+        {"una hora mas que la semana", 2, "222221", 0, 'B', true},
+        {"dos dias libres", 2, "221", 2 * NumHoras * 2, 'B', true},
+        {"dos dias libres que bastan", 2, "22", 2 * NumHoras * 2, 'B', false},
+        {"linea G sin horas al dia", 0, "11", 0, 'G', false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PruebaPila::SetUp();
+        EsPonerTodas = 1;
+        const int l = LineaConex(0, 0, "", NINGUNO);
+        DarSesiones(l, c.sesiones);
+        LineasAsig[l].TIPO = c.tipo;
+        Profes[0].MAXHDIA = c.maxhdia;
+        Profes[0].MINHDIA = 0;
+        if (c.libres) DejarLibres(Profes[0], c.libres);
+        mensajes.Responder(IDYES);
+
+        const int sigue = Numerar();
+        std::vector<FilaError> deProfes;
+        for (const FilaError &f : FilasConLinea())
+            if (f.texto.rfind("M\xE1ximo de horas", 0) == 0) deProfes.push_back(f);
+        if (c.avisa) {
+            EXPECT_EQ(sigue, 0);
+            EXPECT_EQ(deProfes, (std::vector<FilaError>{{nombrado, "PROFES", 0}}));
+            ASSERT_EQ(mensajes.preguntas.size(), 2u);
+            EXPECT_NE(mensajes.preguntas[1].texto.find(nombrado), std::string::npos) << mensajes.preguntas[1].texto;
+        } else {
+            EXPECT_TRUE(deProfes.empty());
+        }
+        LiberarArraysTrabajo();
+    }
+}

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -161,6 +162,46 @@ protected:
     }
 
     bool AvisoQuitadas() const { return mensajes.Pregunto("Se han quitado"); }
+
+    // The data set in memory saved into a fresh working folder and opened again from it, as a user
+    // saves and opens it; the working folder is put back at the end.
+    class GuardadoYAbierto {
+    public:
+        GuardadoYAbierto()
+        {
+            for (int p = 0; p < NumProfes; ++p) std::strcpy(Profes[p].DEPART, "-");   // as read from a file
+            CarpetaTrabajo = carpeta_.Ruta();
+            EXPECT_EQ(EscribirArchivoDatos(ruta_.c_str()), 1);
+            VaciarDatos();
+            EXPECT_EQ(LeerArchivoDatos(ruta_.c_str()), 1);
+            leidas_.assign(Sesiones, Sesiones + UltimaSesion + 1);
+        }
+        ~GuardadoYAbierto() { CarpetaTrabajo = anterior_; }
+        GuardadoYAbierto(const GuardadoYAbierto &) = delete;
+        GuardadoYAbierto &operator=(const GuardadoYAbierto &) = delete;
+
+        // Every session record is the one read, and the data set saved again is the file it was
+        // read from, byte for byte.
+        void EsperarSinCambios() const
+        {
+            ASSERT_EQ(UltimaSesion + 1, static_cast<int>(leidas_.size()));
+            for (int i = 0; i <= UltimaSesion; ++i)
+                EXPECT_TRUE(registros::Codificar(Sesiones[i]).Bytes() == registros::Codificar(leidas_[i]).Bytes())
+                    << "session " << i;
+            const std::string otra = carpeta_ / "OTRA.dat";
+            ASSERT_EQ(EscribirArchivoDatos(otra.c_str()), 1);
+            std::string guardado, otraVez;
+            ASSERT_TRUE(archivos::LeerTodo(ruta_, guardado));
+            ASSERT_TRUE(archivos::LeerTodo(otra, otraVez));
+            EXPECT_TRUE(otraVez == guardado) << "the file saved again differs";
+        }
+
+    private:
+        CarpetaTemporal carpeta_;
+        std::string anterior_ = CarpetaTrabajo;
+        std::string ruta_ = carpeta_ / "CURSO.dat";
+        std::vector<TSesion> leidas_;
+    };
 
 private:
     char firma_ = 'L';
@@ -307,33 +348,43 @@ TEST_F(Regeneracion, HorasAnadidasEntranSinColocarSinAviso)
     EsperarSinChoques();
 }
 
-// The warning speaks of placed sessions taken out, and says how many: it comes when fewer
-// sessions are placed than before, never for sessions or lines that come in unplaced.
+// The warning speaks of placed sessions taken out, and says how many: the placed lessons that
+// are no longer placed (a lesson of several hours is one), never sessions or lines that come in
+// unplaced.
 TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
 {
     const struct {
         const char *caso;
-        bool colocar;         // every session placed before the change
-        const char *sesiones; // the line's sessions after it
-        bool lineaNueva;      // a line added as well
-        int quitadas;         // the placed sessions said to be taken out; 0 no warning
+        bool colocar;              // every session placed before the change, one a day
+        const char *sesiones;      // the line's sessions after it
+        bool lineaNueva;           // a line added as well
+        int quitadas;              // the placed sessions said to be taken out; 0 no warning
+        const char *antes = "11";  // the line's sessions before
+        bool gemela = false;       // an unplaced twin line (the same subject, group, teacher and room)
     } casos[] = {
         {"nothing placed, a line added", false, "11", true, 0},
         {"nothing placed, an hour added", false, "111", false, 0},
         {"all placed, a line added", true, "11", true, 0},
         {"all placed, an hour taken away", true, "1", false, 1},
         {"all placed, the two sessions made one", true, "2", false, 2},
+        {"all placed, a two-hour session split in two", true, "11", false, 1, "2"},
+        {"all placed, two hours and one made three of one", true, "111", false, 1, "21"},
+        {"all placed, five of one made two of two and one", true, "221", false, 4, "11111"},
+        // The twin takes the cell; the line's own lesson is no longer placed.
+        {"all placed, the lesson taken by a twin line", true, "2", false, 1, "1", true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         TearDown();
         SetUp();
         const int a = Linea("1A", "P0", "R0", "2", "11");
+        DarSesiones(a, c.antes);
         const int b = Linea("1C", "P2", "R2", "1", "1");   // left alone
+        const int gemela = c.gemela ? Linea("1A", "P0", "R0", "1", "1") : NINGUNO;
         ASSERT_EQ(Apilado(), 1);
         if (c.colocar) {
-            ASSERT_EQ(ColocarAnillo(AnillosDe(a)[0], 0), 1);
-            ASSERT_EQ(ColocarAnillo(AnillosDe(a)[1], 12), 1);
+            for (std::size_t k = 0; k < AnillosDe(a).size(); ++k)
+                ASSERT_EQ(ColocarAnillo(AnillosDe(a)[k], 12 * static_cast<int>(k)), 1);
             ASSERT_EQ(ColocarAnillo(AnillosDe(b)[0], 40), 1);
         }
         DarSesiones(a, c.sesiones);
@@ -347,6 +398,7 @@ TEST_F(Regeneracion, ElAvisoCuentaLasSesionesColocadasPerdidas)
                                           "datos: " + std::to_string(c.quitadas) + ".\n\n"));
         }
         EXPECT_EQ(Sesiones[AnillosDe(b)[0]].Inicio, c.colocar ? 40 : LIBRE);
+        if (c.gemela) EXPECT_EQ(IniciosDe(gemela), std::vector<int>{0});
         EsperarSinChoques();
     }
 }
@@ -988,11 +1040,34 @@ TEST_F(Regeneracion, EscuelaSinteticaConUnDiaMenos)
 }
 
 // The pairing as a walk over every new session in index order: the first candidate whose ring has
-// as many members and pairs every old member wins. The (new, old) pairs, sorted, and the quality.
+// as many members and pairs every old member wins. The ring in the old ring's place (its first
+// member with a line: the same line, column and row, in a connection or not) is tried before the
+// walk. The (new, old) pairs, sorted, and the quality.
 int PareoLineal(int t, int tamano, int pasada, std::vector<std::pair<int, int>> &pares)
 {
     auto vale = [pasada](int q) { return pasada == 1 ? q == 15 : q != 0; };
-    for (int c = 0; c <= UltimaSesion; ++c) {
+    auto conexion = [](const TSesion &x) { return x.NCON != NINGUNO || x.NCONFLEX != NINGUNO; };
+    int lugar = -1;   // a member of the ring in its place that compares with old member t
+    for (int k = t; k < t + tamano && lugar < 0; ++k) {
+        const TSesion &v = SesionesPrevias[k];
+        if (!LineaReal(v)) continue;
+        for (int n = 0; n <= UltimaSesion && lugar < 0; ++n) {
+            const TSesion &x = Sesiones[n];
+            if (x.Linea != v.Linea || x.Columna != v.Columna || x.Fila != v.Fila || conexion(x) != conexion(v))
+                continue;
+            int m = n;
+            do {
+                if (Sesiones[m].Emparejada != 1 && vale(CompararSesiones(Sesiones[m], SesionesPrevias[t]))) lugar = m;
+                m = Sesiones[m].Siguiente;
+            } while (m != n && lugar < 0);
+            if (lugar < 0) lugar = -2;   // the ring in its place does not fit
+        }
+        break;
+    }
+    std::vector<int> orden;
+    if (lugar >= 0) orden.push_back(lugar);
+    for (int c = 0; c <= UltimaSesion; ++c) orden.push_back(c);
+    for (int c : orden) {
         if (Sesiones[c].Emparejada == 1 || !vale(CompararSesiones(Sesiones[c], SesionesPrevias[t]))) continue;
         int n = 0, a = c, k = c;
         do {
@@ -1392,6 +1467,64 @@ TEST_F(Regeneracion, CambioDeConexionConservaLoQueCabe)
     }
 }
 
+// The lines of group 1C replaced by the same lines, as "Añadir grupo (desde plantilla)" writes
+// them, with automatic reorganisation on: in new slots, in each other's slots, or both. Every
+// lesson stays in its cell and nothing is said to have been taken out.
+TEST_F(Regeneracion, LineasEnOtrosHuecosConservanSinAviso)
+{
+    const struct {
+        const char *caso;
+        bool nuevos;       // the first line in a new slot, its own left empty
+        bool permutadas;   // the others in each other's slots
+    } casos[] = {
+        {"in new slots", true, false},
+        {"in each other's slots", false, true},
+        {"one in a new slot, the others in each other's", true, true},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        TearDown();
+        SetUp();
+        ReorganizarAutomat = 1;
+        const int grupo[] = {Linea("1C", "P0", "R0", "2", "11"), Linea("1C", "P1", "R1", "2", "2"),
+                             Linea("1C", "P2", "R2", "3", "111")};
+        const int otra = Linea("1A", "P3", "R3", "1", "1");
+        ASSERT_EQ(Apilado(), 1);
+        ColocarPrimeraCelda();
+        std::vector<std::vector<int>> inicios;
+        for (int l : grupo) {
+            inicios.push_back(IniciosDe(l));
+            ASSERT_GE(inicios.back().front(), 0);
+        }
+        const std::vector<int> inicioOtra = IniciosDe(otra);
+        const TLineaAsig viejas[] = {LineasAsig[grupo[0]], LineasAsig[grupo[1]], LineasAsig[grupo[2]]};
+        auto poner = [](int hueco, const TLineaAsig &l) {
+            LineasAsig[hueco] = l;
+            LineasAsig[hueco].ID = hueco;
+        };
+        int nuevas[3] = {grupo[0], grupo[1], grupo[2]};
+        if (k.permutadas) {
+            poner(grupo[1], viejas[2]);
+            poner(grupo[2], viejas[1]);
+            nuevas[1] = grupo[2];
+            nuevas[2] = grupo[1];
+        }
+        if (k.nuevos) {
+            nuevas[0] = NumLineasAsig++;
+            poner(nuevas[0], viejas[0]);
+            LineasAsig[grupo[0]] = TLineaAsig{};
+            LineasAsig[grupo[0]].ID = NINGUNO;
+        }
+
+        ASSERT_EQ(Regenerar(), 1);
+
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(IniciosDe(nuevas[x]), inicios[x]) << "line " << x;
+        EXPECT_EQ(IniciosDe(otra), inicioOtra);
+        EXPECT_FALSE(AvisoQuitadas());
+        EsperarSinChoques();
+    }
+}
+
 // The same for a placed ring: line 1A placed, 1B of the same subject and size unplaced and first
 // in the stack, 1A's teacher changed. The partial pass keeps 1A's lesson in its cell; it does not
 // move 1B into it.
@@ -1442,32 +1575,87 @@ TEST_F(Regeneracion, AbrirYMirarNoCambiaNada)
             ASSERT_GE(Sesiones[AnillosDe(e.primera)[0]].Inicio, 0);
             ASSERT_LT(Sesiones[AnillosDe(e.segunda)[0]].Inicio, 0);
             ASSERT_LT(Sesiones[AnillosDe(e.gemela)[0]].Inicio, 0);
-            for (int p = 0; p < NumProfes; ++p) std::strcpy(Profes[p].DEPART, "-");   // as read from a file
-            CarpetaTemporal carpeta;
-            const std::string carpetaTrabajo = CarpetaTrabajo;
-            CarpetaTrabajo = carpeta.Ruta();
-            const std::string ruta = carpeta / "GEMELAS.dat", otra = carpeta / "OTRA.dat";
-            ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
-            VaciarDatos();
-            ASSERT_EQ(LeerArchivoDatos(ruta.c_str()), 1);
+            const GuardadoYAbierto abierto;
             const Foto leida = Fotografiar();
-            const std::vector<TSesion> sesiones(Sesiones, Sesiones + UltimaSesion + 1);
 
             regenerar();
 
             EXPECT_EQ(Fotografiar(), leida);
             EXPECT_FALSE(AvisoQuitadas());
-            ASSERT_EQ(UltimaSesion + 1, static_cast<int>(sesiones.size()));
-            for (int i = 0; i <= UltimaSesion; ++i)
-                EXPECT_TRUE(registros::Codificar(Sesiones[i]).Bytes() == registros::Codificar(sesiones[i]).Bytes())
-                    << "session " << i;
-            ASSERT_EQ(EscribirArchivoDatos(otra.c_str()), 1);
-            std::string guardado, otraVez;
-            ASSERT_TRUE(archivos::LeerTodo(ruta, guardado));
-            ASSERT_TRUE(archivos::LeerTodo(otra, otraVez));
-            EXPECT_TRUE(otraVez == guardado) << "the file saved again differs";
-            CarpetaTrabajo = carpetaTrabajo;
+            abierto.EsperarSinCambios();
             EsperarSinChoques();
+        }
+}
+
+// Twin rings of the same lines (the sessions of a line split "111", the columns of a plain or a
+// flexible connection split "111"), only the later ones placed, the data set saved and opened
+// again; and the same after a pupil count was edited, every ring placed in another order than
+// the stack's. Looking (the regeneration of the solution frame, or of a run from the solution)
+// leaves every lesson in its own session record: each line's column holds the start it was read
+// with, and an unchanged data set saved again is the same file byte for byte.
+TEST_F(Regeneracion, AnillosGemelosDeUnasLineasQuedanEnSuRegistro)
+{
+    enum Forma { SinConexion, Conexion, Flexible };   // lines 1A and 1B alone, or in connection 5
+    const struct {
+        const char *caso;
+        Forma forma;
+        std::vector<int> celdas;    // the start of each column (ring) of line 1A; LIBRE unplaced
+        bool alumnos;               // line 1A's pupil count edited after opening
+    } casos[] = {
+        {"a line, only its last ring placed", SinConexion, {LIBRE, LIBRE, 14}, false},
+        {"a line, its rings placed from the last", SinConexion, {24, 14, 0}, false},
+        {"a connection, only its last column placed", Conexion, {LIBRE, LIBRE, 14}, false},
+        {"a connection, its columns placed from the last", Conexion, {24, 14, 0}, false},
+        {"a flexible connection, only its last column placed", Flexible, {LIBRE, LIBRE, 14}, false},
+        {"a flexible connection, its columns placed from the last", Flexible, {24, 14, 0}, false},
+        {"a line, pupils edited", SinConexion, {24, LIBRE, 0}, true},
+        {"a connection, pupils edited", Conexion, {24, LIBRE, 0}, true},
+        {"a flexible connection, pupils edited", Flexible, {24, LIBRE, 0}, true},
+    };
+    for (const auto &k : casos)
+        for (const auto &[camino, regenerar] : CaminosDeRegeneracion()) {
+            SCOPED_TRACE(std::string(k.caso) + " / " + camino);
+            TearDown();
+            SetUp();
+            std::strcpy(FirmaArchivo, "DOVIRA-VL.00L");
+            const short conexion = k.forma == Conexion ? 5 : NINGUNO;
+            const int a = escuela::NuevaLinea("MAT", "1A", "P0", "R0", "3", "111", conexion);
+            const int b = escuela::NuevaLinea("MAT", "1B", "P1", "R1", "3", "111", conexion);
+            short nivel = 0;
+            for (int l : {a, b}) {
+                if (k.forma == SinConexion) continue;
+                std::strcpy(LineasAsig[l].SESICON, "111");
+                if (k.forma != Flexible) continue;
+                LineasAsig[l].NCONFLEX = 5;
+                LineasAsig[l].NIVELCON = ++nivel;
+                UsarConexFlexibles = 1;   // as a data set with flexible connections is read
+            }
+            ASSERT_EQ(Apilado(), 1);
+            std::vector<int> columnas;   // the first session of each of line 1A's rings
+            for (int i = 0; i <= UltimaSesion; ++i)
+                if (Sesiones[i].Linea == a) columnas.push_back(i);
+            ASSERT_EQ(columnas.size(), 3u);
+            for (std::size_t c = 0; c < 3; ++c)
+                if (k.celdas[c] != LIBRE) ASSERT_EQ(ColocarAnillo(columnas[c], k.celdas[c]), 1) << c;
+            const GuardadoYAbierto abierto;
+            // (line, column, row) -> start, for every session with a line
+            auto porColumna = [] {
+                std::map<std::tuple<int, int, int>, int> r;
+                for (int i = 0; i <= UltimaSesion; ++i) {
+                    const TSesion &x = Sesiones[i];
+                    if (LineaReal(x)) r[{x.Linea, x.Columna, x.Fila}] = x.Inicio;
+                }
+                return r;
+            };
+            const auto leidas = porColumna();
+            if (k.alumnos) LineasAsig[a].NALUM += 3;
+
+            regenerar();
+
+            EXPECT_EQ(porColumna(), leidas);
+            EXPECT_FALSE(AvisoQuitadas());
+            EsperarSinChoques();
+            if (!k.alumnos) abierto.EsperarSinCambios();
         }
 }
 
@@ -1475,7 +1663,9 @@ TEST_F(Regeneracion, AbrirYMirarNoCambiaNada)
 // one per column), placed at Monday hour 1 and Tuesday hour 2, and a line 1D apart: a line that
 // leaves the connection, one that joins it, one that changes level and the connection renumbered
 // keep every lesson that still fits, their own and the others', and nothing is said to have been
-// taken out.
+// taken out. A line that leaves while a line of its group stays in the connection clashes with
+// that line's lessons: the connection keeps its cells, whichever level left, also after an
+// earlier edit of the connection, and only the lessons of the line that left are taken out.
 TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
 {
     auto flexible = [](int l, short nivel) {
@@ -1483,10 +1673,22 @@ TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
         LineasAsig[l].NIVELCON = nivel;
         std::strcpy(LineasAsig[l].SESICON, "11");
     };
+    auto sale = [](int l) {
+        LineasAsig[l].NCONFLEX = NINGUNO;
+        LineasAsig[l].NIVELCON = NINGUNO;
+    };
+    // Line l taught to group 1A, as line a is.
+    auto deGrupo1A = [](int l) {
+        std::strcpy(LineasAsig[l].GRUP, "1A");
+        LineasAsig[l].IdGrupo = 0;
+    };
+    using Cambio = std::function<void(int a, int b, int c, int d)>;
     const struct {
         const char *caso;
-        std::function<void(int a, int b, int c, int d)> cambiar;
-        std::vector<int> lineaD;   // the starts of line 1D after, sorted
+        Cambio cambiar;
+        std::vector<int> lineaD;          // the starts of line 1D after, sorted
+        Cambio antes = nullptr;           // an edit made and regenerated first, nothing lost
+        std::vector<int> quitadas = {};   // the lines whose lessons are taken out (the rest keep them)
     } casos[] = {
         {"a line leaves",
          [](int, int b, int, int) {
@@ -1500,6 +1702,12 @@ TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
              LineasAsig[a].NIVELCON = NINGUNO;
          },
          {4, 28}},
+        {"a line leaves the highest level",
+         [](int, int, int c, int) {
+             LineasAsig[c].NCONFLEX = NINGUNO;
+             LineasAsig[c].NIVELCON = NINGUNO;
+         },
+         {4, 28}},
         {"a line changes level", [](int, int b, int, int) { LineasAsig[b].NIVELCON = 5; }, {4, 28}},
         {"renumbered",
          [](int a, int b, int c, int) {
@@ -1507,6 +1715,17 @@ TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
          },
          {4, 28}},
         {"a line joins", [&](int, int, int, int d) { flexible(d, 4); }, {0, 14}},
+        {"the highest level leaves, its group still in the connection",
+         [&](int, int, int c, int) { sale(c), deGrupo1A(c); }, {4, 28}, nullptr, {2}},
+        {"the lowest level leaves, its group still in the connection",
+         [&](int a, int, int, int) { sale(a), deGrupo1A(a); }, {4, 28}, [&](int, int, int c, int) { deGrupo1A(c); },
+         {0}},
+        {"a middle level left, then the highest leaves",
+         [&](int, int, int c, int) { sale(c), deGrupo1A(c); }, {4, 28}, [&](int, int b, int, int) { sale(b); },
+         {2}},
+        {"the highest level moved higher, then leaves",
+         [&](int, int, int c, int) { sale(c), deGrupo1A(c); }, {4, 28},
+         [](int, int, int c, int) { LineasAsig[c].NIVELCON = 9; }, {2}},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.caso);
@@ -1529,13 +1748,102 @@ TEST_F(Regeneracion, CambioEnConexionFlexibleConservaLoQueCabe)
         ASSERT_EQ(ColocarAnillo(AnillosDe(d)[0], 4), 1);
         ASSERT_EQ(ColocarAnillo(AnillosDe(d)[1], 28), 1);
         for (int l : {a, b, c}) ASSERT_EQ(IniciosDe(l), (std::vector<int>{0, 14}));
+        if (k.antes) {
+            k.antes(a, b, c, d);
+            ASSERT_EQ(Regenerar(), 1);
+            for (int l : {a, b, c}) ASSERT_EQ(IniciosDe(l), (std::vector<int>{0, 14})) << "line " << l;
+            ASSERT_FALSE(AvisoQuitadas());
+        }
         k.cambiar(a, b, c, d);
 
         ASSERT_EQ(Regenerar(), 1);
 
-        for (int l : {a, b, c}) EXPECT_EQ(IniciosDe(l), (std::vector<int>{0, 14})) << "line " << l;
+        const int lineas[] = {a, b, c};
+        for (int x = 0; x < 3; ++x) {
+            const bool quitada = std::count(k.quitadas.begin(), k.quitadas.end(), x) > 0;
+            EXPECT_EQ(IniciosDe(lineas[x]), quitada ? (std::vector<int>{LIBRE, LIBRE}) : (std::vector<int>{0, 14}))
+                << "line " << x;
+        }
         EXPECT_EQ(IniciosDe(d), k.lineaD);
-        EXPECT_FALSE(AvisoQuitadas());
+        if (k.quitadas.empty())
+            EXPECT_FALSE(AvisoQuitadas());
+        else
+            EXPECT_TRUE(mensajes.Pregunto("Se han quitado sesiones colocadas debido a los cambios efectuados en los "
+                                          "datos: " + std::to_string(2 * k.quitadas.size()) + "."));
+        EsperarSinChoques();
+    }
+}
+
+// The synthetic M school with its largest flexible connection placed first (one line a level, one
+// column a session) and every other ring after it: the highest level leaving, also after a middle
+// level left or after the highest moved higher, keeps every lesson of the levels that stay; the
+// line that left clashes with its group's lessons in the connection, and only its own lessons
+// are counted as taken out.
+TEST_F(Regeneracion, EscuelaSinteticaPierdeElNivelMasAlto)
+{
+    auto sale = [](int l) {
+        LineasAsig[l].NCONFLEX = NINGUNO;
+        LineasAsig[l].NIVELCON = NINGUNO;
+        std::memset(LineasAsig[l].SESICON, 0, sizeof LineasAsig[l].SESICON);
+    };
+    const struct {
+        const char *caso;
+        std::function<void(const std::vector<int> &niveles)> antes;   // regenerated first
+    } casos[] = {
+        {"the highest level leaves", nullptr},
+        {"a middle level left first", [&](const std::vector<int> &n) { sale(n[n.size() / 2]); }},
+        {"the highest level moved higher first", [](const std::vector<int> &n) { LineasAsig[n.back()].NIVELCON += 2; }},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        TearDown();
+        SetUp();
+        sintetica::CrearEscuela(2026, sintetica::Tamano::M);
+        ComprobacionesActivas = 0;
+        std::map<int, std::vector<int>> porConexion;   // its lines by level
+        for (int l = 0; l < NumLineasAsig; ++l)
+            if (LineasAsig[l].ID != NINGUNO && LineasAsig[l].NCONFLEX != NINGUNO)
+                porConexion[LineasAsig[l].NCONFLEX].push_back(l);
+        int conexion = NINGUNO;
+        for (const auto &[n, lineas] : porConexion)
+            if (conexion == NINGUNO || lineas.size() > porConexion[conexion].size()) conexion = n;
+        std::vector<int> niveles = porConexion[conexion];
+        std::sort(niveles.begin(), niveles.end(),
+                  [](int x, int y) { return LineasAsig[x].NIVELCON < LineasAsig[y].NIVELCON; });
+        ASSERT_GE(niveles.size(), 5u);
+        ASSERT_EQ(Apilado(), 1);
+        for (int i = 0; i <= UltimaSesion; ++i) {
+            const TSesion &s = Sesiones[i];
+            if (s.NCONFLEX != conexion || s.Inicio >= 0 || !LineaReal(s)) continue;
+            for (int c = 0; c < CeldasEnUso(); c += 2)
+                if (ColocarAnillo(i, c)) break;
+        }
+        ColocarPrimeraCelda();
+        std::map<int, std::vector<int>> inicios;
+        for (int l : niveles) {
+            inicios[l] = IniciosDe(l);
+            ASSERT_GE(inicios[l].front(), 0) << "line " << l;
+        }
+        if (k.antes) {
+            k.antes(niveles);
+            ASSERT_EQ(Regenerar(), 1);
+            ASSERT_FALSE(AvisoQuitadas());
+            for (int l : niveles) ASSERT_EQ(IniciosDe(l), inicios[l]) << "line " << l;
+        }
+        const int alta = niveles.back();
+        sale(alta);
+
+        ASSERT_EQ(Regenerar(), 1);
+
+        for (int l : niveles)
+            if (l != alta) EXPECT_EQ(IniciosDe(l), inicios[l]) << "line " << l;
+        int perdidas = 0;
+        for (int x : IniciosDe(alta)) perdidas += x < 0;
+        if (perdidas)
+            EXPECT_TRUE(mensajes.Pregunto("Se han quitado sesiones colocadas debido a los cambios efectuados en los "
+                                          "datos: " + std::to_string(perdidas) + "."));
+        else
+            EXPECT_FALSE(AvisoQuitadas());
         EsperarSinChoques();
     }
 }

@@ -5,11 +5,14 @@
 
 #include "comun/carpeta_temporal.h"
 #include "comun/disco_pequeno.h"
+#include "comun/medidor_fijo.h"
 #include "plataforma/archivos.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <tuple>
@@ -144,6 +147,72 @@ TEST(HojaExportada, CadaValorQuedaBajoSuTituloComoSeVe)
         m.Paginas.resize(1);
         m.Paginas[0].Elementos = c.elementos;
         EXPECT_EQ(CeldasLeidas(HojaDeModelo(m)), c.celdas) << c.caso;
+    }
+}
+
+// A timetable whose further strip of days starts a page: the strip's day title, printed on the
+// band of its rows and marked as their title, holds the values under it as a title of an outer
+// band does, in the column of the first strip's day at the same place.
+TEST(HojaExportada, UnTituloDeLasFilasDeSuBandaLasTieneDebajoEnOtraPagina)
+{
+    const auto D = TipoBanda::Detalle, S = TipoBanda::SubDetalle;
+    ModeloInforme m;
+    m.Paginas.resize(2);
+    m.Paginas[0].Elementos = {TextoEnBanda(40, 0, 90, D, {"Lunes"}), TextoEnBanda(45, 20, 40, S, {"MAT"})};
+    ElementoPagina jueves = TextoEnBanda(40, 0, 90, S, {"Jueves"});
+    jueves.EncabezaFilas = true;
+    m.Paginas[1].Elementos = {jueves, TextoEnBanda(45, 20, 40, S, {"ING"})};
+    EXPECT_EQ(CeldasLeidas(HojaDeModelo(m)), (std::vector<std::string>{"0,0=Lunes", "1,0=MAT", "2,0=Jueves", "3,0=ING"}));
+}
+
+// Saved as text, a value stays under the title it stands under on paper, when the titles or the
+// values take more characters in the file than their boxes on paper (5 pixels a character here).
+TEST(Texto, CadaValorQuedaBajoSuTituloAunqueUnTextoNoQuepa)
+{
+    const struct {
+        const char *caso;
+        std::vector<ElementoPagina> valores;   // under the titles at 0, 30 and 60
+        std::vector<const char *> titulos;
+    } casos[] = {
+        {"titles longer than their boxes", {Texto(0, 24, {"A"}), Texto(30, 24, {"B"}), Texto(60, 24, {"C"})},
+         {"Miercoles", "Jueves", "Viernes"}},
+        {"two values at one place longer than their box",
+         {Texto(0, 24, {"MATEMAT"}), Texto(0, 24, {"ANA"}), Texto(30, 24, {"LEN"}), Texto(60, 24, {"ING"})},
+         {"Lu", "Ma", "Mi"}},
+        {"everything fits", {Texto(0, 24, {"A"}), Texto(30, 24, {"B"}), Texto(60, 24, {"C"})}, {"Lu", "Ma", "Mi"}},
+    };
+    CarpetaTemporal dir;
+    MedidorFijo medidor;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ModeloInforme m;
+        m.Paginas.resize(1);
+        for (int k = 0; k < 3; ++k) m.Paginas[0].Elementos.push_back(Texto(30 * k, 0, {c.titulos[k]}));
+        for (const ElementoPagina &v : c.valores) m.Paginas[0].Elementos.push_back(v);
+        const std::string ruta = dir.Ruta() + "/t.txt";
+        std::string error;
+        ASSERT_TRUE(ExportarTexto(m, ruta, medidor, &error)) << error;
+        std::ifstream f(ruta);
+        std::vector<std::string> lineas;
+        for (std::string l; std::getline(f, l);) lineas.push_back(l);
+        ASSERT_GE(lineas.size(), 3u);
+        std::vector<std::size_t> columnas;
+        for (const char *t : c.titulos) columnas.push_back(lineas[0].find(t));
+        ASSERT_TRUE(std::is_sorted(columnas.begin(), columnas.end()) && columnas.back() != std::string::npos)
+            << lineas[0];
+        // Where each place's values start (two values of one place count once).
+        std::vector<std::size_t> primeros;
+        for (const ElementoPagina &v : c.valores) {
+            if (v.X == 0 && !primeros.empty()) continue;
+            primeros.push_back(lineas[2].find(v.Lineas[0]));
+        }
+        ASSERT_EQ(primeros.size(), 3u) << lineas[2];
+        for (std::size_t k = 0; k < primeros.size(); ++k) {
+            EXPECT_GE(primeros[k], columnas[k]) << lineas[0] << "\n" << lineas[2];
+            if (k + 1 < columnas.size()) {
+                EXPECT_LT(primeros[k], columnas[k + 1]) << lineas[0] << "\n" << lineas[2];
+            }
+        }
     }
 }
 

@@ -134,6 +134,21 @@ inline bool EsperarQue(const std::function<bool()> &cond, int ms = Espera)
     return cond();
 }
 
+// The top-level window is framed and placed by the window manager: exposed, its frame extents
+// known and counted in its position. Until then pos() is the client area's place, not the
+// frame's, and the window manager may still move it where it puts new windows.
+inline ::testing::AssertionResult Enmarcada(QWidget *w)
+{
+    const bool lista = EsperarQue([w] {
+        const QWindow *v = w ? w->windowHandle() : nullptr;
+        return Expuesta(w) && !v->frameMargins().isNull() && w->pos() != w->geometry().topLeft();
+    });
+    if (!lista || !EsperarLoEncolado())
+        return ::testing::AssertionFailure() << (w ? w->objectName().toStdString() : std::string("no window"))
+                                             << " was never framed by the window manager";
+    return ::testing::AssertionSuccess();
+}
+
 // --- Mouse ------------------------------------------------------------------------------
 
 inline QPoint Centro(const QWidget *w) { return w->rect().center(); }

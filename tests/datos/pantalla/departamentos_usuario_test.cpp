@@ -5,12 +5,14 @@
 
 #include "comun/gui/componente.h"
 #include "comun/gui/guion_dialogos.h"
+#include "comun/lineadepart.h"
 #include "datos/gui/MarcoDatos.h"
 #include "motor/modelo.h"
 #include "plataforma/archivos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "programa/MenusPrincipal.h"
 #include "principal/campos.h"
+#include "principal/tablasleidas.h"
 #include "marco_en_pantalla.h"
 
 #include <QAction>
@@ -397,3 +399,128 @@ TEST_F(DepartamentosEnPantalla, UnaSegundaExportacionPreguntaAntesDeReemplazarLo
             }
     }
 }
+
+namespace {
+
+// How the user leaves a new department line typed after the last one.
+enum class SalidaLineaNueva { Arriba, Abajo, Enter, Tab, ClicEnOtra, Insertar };
+
+struct CasoTotalLineaNueva {
+    const char *nombre;
+    SalidaLineaNueva salida;
+};
+
+class TotalConLineaNueva : public DepartamentosEnPantalla,
+                           public ::testing::WithParamInterface<CasoTotalLineaNueva> {};
+
+} // namespace
+
+// A new line after the two lines (MAT 4, ING 3: "Total horas" 7), EF of 2 hours for 2 groups,
+// left by each way a user leaves a line: the page's "Total horas" counts its 4 hours at once.
+TEST_P(TotalConLineaNueva, ElTotalLaCuentaAlDejarla)
+{
+    const CasoTotalLineaNueva &c = GetParam();
+    TMarcoDatos &m = AbrirConLineas();
+    RejillaDatos *g = Componente<RejillaDatos>(m, "DBGridAsigDepart");
+    auto *total = Componente<QLabel>(m, "LTotalHorasDepart2");
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    ASSERT_EQ(total->text(), QStringLiteral("7"));
+    ClicCelda(g, 1, Col(g, campo::ASIG));
+    ASSERT_TRUE(Tecla(Qt::Key_Down));
+    ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == 3; })) << "Down on the last line made no line";
+    ASSERT_TRUE(Teclear(QStringLiteral("EF")));
+    ASSERT_TRUE(TabHasta(g, campo::NHORAS));
+    ASSERT_TRUE(Teclear(QStringLiteral("2")));
+    ASSERT_TRUE(TabHasta(g, campo::NGRUPOS));
+    ASSERT_TRUE(Teclear(QStringLiteral("2")));
+    switch (c.salida) {
+    case SalidaLineaNueva::Arriba: ASSERT_TRUE(Tecla(Qt::Key_Up)); break;
+    case SalidaLineaNueva::Abajo: ASSERT_TRUE(Tecla(Qt::Key_Down)); break;
+    case SalidaLineaNueva::Enter: ASSERT_TRUE(Tecla(Qt::Key_Return)); break;
+    case SalidaLineaNueva::Tab: ASSERT_TRUE(Tecla(Qt::Key_Tab)); break;
+    case SalidaLineaNueva::ClicEnOtra: ClicCelda(g, 0, Col(g, campo::ASIG)); break;
+    case SalidaLineaNueva::Insertar: ASSERT_TRUE(Tecla(Qt::Key_Insert)); break;
+    }
+    EXPECT_TRUE(EsperarLoEncolado());
+    EXPECT_EQ(total->text().toStdString(), "11") << "the page's total does not count the new line";
+    int fila = -1;
+    for (int f = 0; f < g->model()->rowCount(); ++f)
+        if (TextoCelda(g, f, Col(g, campo::ASIG)).trimmed() == QStringLiteral("EF")) fila = f;
+    ASSERT_GE(fila, 0) << "the new line is gone";
+    // With a new line open below it (Insert, Down at the last line), its own total waits.
+    if (c.salida != SalidaLineaNueva::Insertar && c.salida != SalidaLineaNueva::Abajo)
+        EXPECT_EQ(TextoCelda(g, fila, Col(g, campo::THORAS)).toDouble(), 4.0) << "the line's total";
+    for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "message: " << p.texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(Salidas, TotalConLineaNueva,
+                         ::testing::Values(CasoTotalLineaNueva{"Arriba", SalidaLineaNueva::Arriba},
+                                           CasoTotalLineaNueva{"Abajo", SalidaLineaNueva::Abajo},
+                                           CasoTotalLineaNueva{"Enter", SalidaLineaNueva::Enter},
+                                           CasoTotalLineaNueva{"Tab", SalidaLineaNueva::Tab},
+                                           CasoTotalLineaNueva{"ClicEnOtra", SalidaLineaNueva::ClicEnOtra},
+                                           CasoTotalLineaNueva{"Insertar", SalidaLineaNueva::Insertar}),
+                         [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// The tiny school's line 0 (MAT 1A, teacher ANA) with room `aula` and no pupils, and the department MAT's line
+// of MAT in ESO 1 taken by teacher `profe` for group A, whose "Crear Asignaturas" replaces it.
+struct CasoReemplazoDeProfesor {
+    const char *nombre;
+    const char *aula;
+    const char *profe;
+    std::vector<const char *> nombra;   // what the question names; empty: no question comes
+};
+
+class ReemplazoDeProfesor : public DepartamentosEnPantalla,
+                            public ::testing::WithParamInterface<CasoReemplazoDeProfesor> {};
+
+} // namespace
+
+// "Crear Asignaturas" over a line of another teacher asks first and names the teacher the line
+// loses, as it names its room; No (the default) keeps the line as it was. With the same teacher
+// and nothing else to lose the line is written without a question.
+TEST_P(ReemplazoDeProfesor, LaPreguntaNombraAlProfesorQuePierde)
+{
+    const CasoReemplazoDeProfesor &c = GetParam();
+    TMainForm &v = AbrirConModulo();
+    escuela::CrearEscuela();
+    TLineaAsig &l = LineasAsig[0];
+    ASSERT_STREQ(l.PROF, "ANA");
+    std::strcpy(l.AULA, c.aula);
+    if (!*c.aula) l.IdAula = NINGUNO;
+    l.NALUM = 0;
+    for (int i = 0; i < NumProfes; ++i) std::strcpy(Profes[i].DEPART, "MAT");
+    NuevaLineaDepart({"MAT", "MAT", "ESO", "1", "4", "211", 1, "A"}, {{c.profe, 1, "A"}});
+    RellenarTablaDepart(true);
+    v.MostrarMarcoDatos(0);
+    ASSERT_TRUE(Mostrar(&v, {1500, 950}));
+    auto *m = qobject_cast<TMarcoDatos *>(MarcoDatos.data());
+    ASSERT_NE(m, nullptr);
+    Pestana(*m, "Depart.");
+    ASSERT_EQ(Componente<QLabel>(*m, "LDepartDepart2")->text(), QStringLiteral("MAT"));
+    mensajes.preguntas.clear();
+    mensajes.Responder(IDNO);
+    Clic(Componente<QPushButton>(*m, "BCrearAsignaturas"));
+    ASSERT_TRUE(EsperarQue([&] { return !mensajes.preguntas.empty(); })) << "nothing was said";
+    ASSERT_TRUE(EsperarLoEncolado());
+    const std::string pregunta = mensajes.preguntas.front().texto;
+    if (c.nombra.empty()) {
+        EXPECT_FALSE(mensajes.Pregunto("se reemplazan")) << pregunta;
+        EXPECT_STREQ(LineasAsig[0].PROF, c.profe) << "the line was not written";
+        return;
+    }
+    ASSERT_NE(pregunta.find("se reemplazan"), std::string::npos) << "no question before the line is replaced: "
+                                                                 << pregunta;
+    for (const char *parte : c.nombra) EXPECT_NE(pregunta.find(parte), std::string::npos) << parte << " in: " << pregunta;
+    EXPECT_STREQ(LineasAsig[0].PROF, "ANA") << "No did not keep the line";
+    EXPECT_STREQ(LineasAsig[0].AULA, c.aula);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lineas, ReemplazoDeProfesor,
+    ::testing::Values(CasoReemplazoDeProfesor{"SoloElProfesor", "", "LUIS", {"MAT 1A", "profesor ANA"}},
+                      CasoReemplazoDeProfesor{"ProfesorYAula", "AU1", "LUIS", {"MAT 1A", "aula AU1", "profesor ANA"}},
+                      CasoReemplazoDeProfesor{"ElMismoProfesor", "", "ANA", {}}),
+    [](const auto &i) { return std::string(i.param.nombre); });

@@ -6,7 +6,8 @@
 // record goes and the lines lose it; where the way kept the record (a cut, a suppressed line) the
 // paste or "Recuperar línea" gives the lines their value back, as the sessions page then shows.
 // Rows no line uses, chosen and taken away for good by Ctrl+Supr or "Borrar", ask the grid's own
-// question first, as Ctrl+Supr does on a row not chosen.
+// question first, as Ctrl+Supr does on a row not chosen. The cross table's line: deleted, the same
+// question; cut, it comes back by the paste.
 #include "comun/gui/usuario.h"
 
 #include "comun/gui/componente.h"
@@ -29,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -333,6 +336,23 @@ const CasoDeBorrar CasosDeBorrar[] = {
     {"NombreSinUso_MenuBorrar", "Nombres de asig", "DBGridNomAsg", campo::ABREV, ViaDeBorrar::MenuBorrar},
 };
 
+// The grid's question answered as `respuesta` says ("Sí" is its "Aceptar"), any question after it
+// cancelled; each one's text noted in `preguntas`.
+std::deque<std::function<void(QWidget *)>> RespuestasAlBorrar(QStringList &preguntas, RespuestaAlQuitar respuesta)
+{
+    return {[&preguntas, respuesta](QWidget *w) {
+                preguntas << static_cast<QMessageBox *>(w)->text();
+                if (respuesta != RespuestaAlQuitar::Si)
+                    ASSERT_TRUE(Tecla(respuesta == RespuestaAlQuitar::Enter ? Qt::Key_Return : Qt::Key_Escape));
+                else
+                    Clic(Boton(w, QStringLiteral("Aceptar")));
+            },
+            [&preguntas](QWidget *w) {
+                preguntas << static_cast<QMessageBox *>(w)->text();
+                ASSERT_TRUE(Tecla(Qt::Key_Escape));
+            }};
+}
+
 class BorrarSinUso : public QuitarEnPantalla,
                      public ::testing::WithParamInterface<std::tuple<CasoDeBorrar, RespuestaAlQuitar>> {};
 
@@ -351,17 +371,7 @@ TEST_P(BorrarSinUso, PreguntaComoCtrlSupr)
     const QString clave = TextoCelda(g, fila, Col(g, c.campo));
 
     QStringList preguntas;
-    GuionDialogos guion({[&](QWidget *w) {
-                             preguntas << static_cast<QMessageBox *>(w)->text();
-                             if (respuesta != RespuestaAlQuitar::Si)
-                                 ASSERT_TRUE(Tecla(respuesta == RespuestaAlQuitar::Enter ? Qt::Key_Return : Qt::Key_Escape));
-                             else
-                                 Clic(Boton(w, QStringLiteral("Aceptar")));
-                         },
-                         [&](QWidget *w) {   // any question after it: noted and cancelled
-                             preguntas << static_cast<QMessageBox *>(w)->text();
-                             ASSERT_TRUE(Tecla(Qt::Key_Escape));
-                         }});
+    GuionDialogos guion(RespuestasAlBorrar(preguntas, respuesta));
     ClicFila(g, fila, c.via != ViaDeBorrar::CtrlSuprSinElegir);
     switch (c.via) {
     case ViaDeBorrar::CtrlSuprSinElegir:
@@ -389,5 +399,123 @@ INSTANTIATE_TEST_SUITE_P(Vias, BorrarSinUso,
                              return std::string(std::get<0>(i.param).nombre) + "_" + NombreRespuestaAlQuitar(std::get<1>(i.param));
                          });
 
+
+
+// The cross table's line under the clicked cell (LUIS x 1A: LEN, 3 hours), taken away by every way
+// a user has. Deleted (Ctrl+Supr, the Edit menu's "Borrar", the cell menu's), it goes for good: the
+// grids' question "¿Borrar registro actual?" comes first, and Enter (Cancel its default) or Escape
+// keeps the line; "Aceptar" takes it away. Cut (Ctrl+X, the tool bar, the Edit menu, the cell
+// menu), nothing is asked and the paste by the same way gives the cell its line back.
+enum class ViaEnCruce { CtrlSupr, MenuBorrar, CeldaBorrar, CtrlX, BarraCortar, MenuCortar, CeldaCortar };
+
+struct CasoEnCruce {
+    const char *nombre;
+    ViaEnCruce via;
+};
+
+void PrintTo(const CasoEnCruce &c, std::ostream *os) { *os << c.nombre; }
+
+const CasoEnCruce BorradosEnCruce[] = {
+    {"CtrlSupr", ViaEnCruce::CtrlSupr}, {"MenuBorrar", ViaEnCruce::MenuBorrar}, {"CeldaBorrar", ViaEnCruce::CeldaBorrar}};
+// A cut asks nothing: the answer is not used.
+const CasoEnCruce CortesEnCruce[] = {{"CtrlX_CtrlV", ViaEnCruce::CtrlX},
+                                     {"BarraCortar_BarraPegar", ViaEnCruce::BarraCortar},
+                                     {"MenuCortar_MenuPegar", ViaEnCruce::MenuCortar},
+                                     {"CeldaCortar_CeldaPegar", ViaEnCruce::CeldaCortar}};
+
+class QuitarEnCruce : public QuitarEnPantalla,
+                      public ::testing::WithParamInterface<std::tuple<CasoEnCruce, RespuestaAlQuitar>> {
+protected:
+    // The entry `accion` of the cross table's cell menu opened on the cell (fila, col).
+    static void EnMenuDeCruce(TMarcoDatos &m, QAbstractItemView *t, int fila, int col, const char *accion)
+    {
+        auto *menu = Componente<QMenu>(m, "PopupMenu2");
+        ClicDerechoCelda(t, fila, col);
+        ASSERT_TRUE(EsperarQue([menu] { return Expuesta(menu); })) << "the cell menu did not open";
+        QAction *a = Componente<QAction>(m, accion);
+        ASSERT_TRUE(a->isEnabled()) << accion << " is off in the cell menu";
+        Clic(menu, menu->actionGeometry(a).center());
+    }
+    // The lines of LUIS x 1A in the arrays, as subject and hours.
+    static std::vector<std::string> LineasLuis1A()
+    {
+        std::vector<std::string> v;
+        for (int i = 0; i < NumLineasAsig; ++i)
+            if (LineasAsig[i].ID != NINGUNO && std::strcmp(LineasAsig[i].PROF, "LUIS") == 0 &&
+                std::strcmp(LineasAsig[i].GRUP, "1A") == 0)
+                v.push_back(std::string(LineasAsig[i].ASIG) + " " + LineasAsig[i].NHORAS);
+        return v;
+    }
+};
+
+TEST_P(QuitarEnCruce, BorrarPreguntaYCortarVuelveAlPegar)
+{
+    const CasoEnCruce &c = std::get<0>(GetParam());
+    const RespuestaAlQuitar respuesta = std::get<1>(GetParam());
+    const bool borra = c.via == ViaEnCruce::CtrlSupr || c.via == ViaEnCruce::MenuBorrar || c.via == ViaEnCruce::CeldaBorrar;
+    TMarcoDatos &m = Abrir(true);
+    MensajesEnPantalla enPantalla(m.window());
+    Pestana(m, "Pr/Gr/As");
+    auto *t = Componente<QAbstractItemView>(m, "OvcTablePGA");
+    ASSERT_EQ(TextoCelda(t, 1, 0), QStringLiteral("LEN"));
+    const std::vector<std::string> antes = LineasLuis1A();
+    ASSERT_EQ(antes, (std::vector<std::string>{"LEN 3"}));
+
+    QStringList preguntas;
+    GuionDialogos guion(RespuestasAlBorrar(preguntas, respuesta));
+    ClicCelda(t, 1, 0);
+    ASSERT_TRUE(EsperarQue([t] { return t->hasFocus(); }));
+    switch (c.via) {
+    case ViaEnCruce::CtrlSupr: ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier)); break;
+    case ViaEnCruce::MenuBorrar: ASSERT_NO_FATAL_FAILURE(Menu("MBorrar")); break;
+    case ViaEnCruce::CeldaBorrar: ASSERT_NO_FATAL_FAILURE(EnMenuDeCruce(m, t, 1, 0, "MBorrar0")); break;
+    case ViaEnCruce::CtrlX: ASSERT_TRUE(Tecla(Qt::Key_X, Qt::ControlModifier)); break;
+    case ViaEnCruce::BarraCortar: ASSERT_NO_FATAL_FAILURE(Barra("SpeedButtonCorta")); break;
+    case ViaEnCruce::MenuCortar: ASSERT_NO_FATAL_FAILURE(Menu("MCortar")); break;
+    case ViaEnCruce::CeldaCortar: ASSERT_NO_FATAL_FAILURE(EnMenuDeCruce(m, t, 1, 0, "MCortar0")); break;
+    }
+    ASSERT_TRUE(EsperarQue([&] { return !QApplication::activeModalWidget(); }));
+
+    if (!borra) {
+        EXPECT_TRUE(preguntas.isEmpty()) << "a cut asked:\n" << preguntas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(TextoCelda(t, 1, 0), QString()) << "the cut left the line in its cell";
+        EXPECT_TRUE(LineasLuis1A().empty());
+        ClicCelda(t, 1, 0);
+        switch (c.via) {
+        case ViaEnCruce::CtrlX: ASSERT_TRUE(Tecla(Qt::Key_V, Qt::ControlModifier)); break;
+        case ViaEnCruce::BarraCortar: ASSERT_NO_FATAL_FAILURE(Barra("SpeedButtonPega")); break;
+        case ViaEnCruce::MenuCortar: ASSERT_NO_FATAL_FAILURE(Menu("MPegar")); break;
+        default: ASSERT_NO_FATAL_FAILURE(EnMenuDeCruce(m, t, 1, 0, "MPegar0")); break;
+        }
+        EXPECT_TRUE(EsperarQue([t] { return TextoCelda(t, 1, 0) == QStringLiteral("LEN"); })) << "the paste did not bring it back";
+        EXPECT_EQ(LineasLuis1A(), antes);
+        return;
+    }
+    ASSERT_EQ(preguntas.size(), 1) << "questions:\n" << preguntas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(preguntas[0].contains(QStringLiteral("Borrar registro actual"))) << preguntas[0].toStdString();
+    EXPECT_TRUE(EsperarQue([t] { return t->hasFocus(); })) << "the table did not get the keyboard back";
+    if (respuesta == RespuestaAlQuitar::Si) {
+        EXPECT_EQ(TextoCelda(t, 1, 0), QString()) << "the line stayed";
+        EXPECT_TRUE(LineasLuis1A().empty());
+        return;
+    }
+    EXPECT_EQ(TextoCelda(t, 1, 0), QStringLiteral("LEN")) << "the line went";
+    EXPECT_EQ(LineasLuis1A(), antes);
+    EXPECT_EQ(LineasAsig[2].ID, 2);
+}
+
+std::string NombreEnCruce(const ::testing::TestParamInfo<std::tuple<CasoEnCruce, RespuestaAlQuitar>> &i)
+{
+    return std::string(std::get<0>(i.param).nombre) + "_" + NombreRespuestaAlQuitar(std::get<1>(i.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Borrar, QuitarEnCruce,
+                         ::testing::Combine(::testing::ValuesIn(BorradosEnCruce),
+                                            ::testing::Values(RespuestaAlQuitar::Enter, RespuestaAlQuitar::Escape,
+                                                              RespuestaAlQuitar::Si)),
+                         NombreEnCruce);
+INSTANTIATE_TEST_SUITE_P(Cortar, QuitarEnCruce,
+                         ::testing::Combine(::testing::ValuesIn(CortesEnCruce), ::testing::Values(RespuestaAlQuitar::Enter)),
+                         NombreEnCruce);
 
 } // namespace

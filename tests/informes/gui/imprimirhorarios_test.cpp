@@ -366,6 +366,47 @@ TEST_F(ImprimirDesdeMarco, UnElementoCreceConSuFuenteEnPantallaYEnPapel)
     EXPECT_EQ(textos, 2);
 }
 
+// In the cell layout editor the user sets the subject's element to 72 points (the cell grows far
+// wider than a fifth of the page), then prints the timetable on screen, on an upright and on a
+// lying sheet, for a group, a teacher and a room: every day's title and every lesson is on paper.
+TEST_F(ImprimirDesdeMarco, UnElementoDe72PuntosNoDejaDiasFueraDelPapel)
+{
+    for (int d = 0; d < NumDias; ++d) Puesta(MAT1A, Celda(d, d));
+    TMarcoSoluc &m = Abrir("TabGrupo");
+    TDialogosInformes informes;
+    for (const char *pagina : {"TabGrupo", "TabProfe", "TabAula"})
+        for (const char *orientacion : {"RGOrienta0", "RGOrienta1"}) {
+            SCOPED_TRACE(std::string(pagina) + " " + orientacion);
+            IrA(m, pagina);
+            GuionDialogos editor({[](QWidget *w) {
+                auto *f = qobject_cast<TFormConfCelda *>(w);
+                ASSERT_NE(f, nullptr);
+                QComboBox *tamano = Componente<QComboBox>(*f, "FontSizeCombo");
+                QLabel *e = f->Elementos[0];
+                QTest::mousePress(e, Qt::RightButton, {}, QPoint(2, 2));
+                ASSERT_EQ(f->SizeControl1->Objetivo(), e);
+                QTest::mouseClick(tamano->lineEdit(), Qt::LeftButton);
+                QTest::keyClick(tamano->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(tamano->lineEdit(), QStringLiteral("72"));
+                ASSERT_EQ(e->font().pointSize(), 72);
+                QTest::mouseClick(Componente<QPushButton>(*f, "BOK"), Qt::LeftButton);
+            }});
+            Componente<QAction>(m, "MConfigurarcelda")->trigger();   // the cell popup's "Conf. celda"
+            ASSERT_EQ(editor.Hechos(), 1);
+            GuionDialogos guion = Aceptar([orientacion](TFormSelecImprimir &d) {
+                QTest::mouseClick(Componente<QRadioButton>(d, orientacion), Qt::LeftButton, {}, QPoint(4, 4));
+            }, m);
+            EXPECT_TRUE(ImprimirPaginaHorario(&m));
+            ASSERT_EQ(guion.Hechos(), 2);
+            const QString texto = TextoPdf(pdf_);
+            for (const QString &dia : {QStringLiteral("Lunes"), QStringLiteral("Martes"), QStringLiteral("Mi\u00E9rcoles"),
+                                       QStringLiteral("Jueves"), QStringLiteral("Viernes")})
+                EXPECT_TRUE(texto.contains(dia)) << dia.toStdString() << "\n" << texto.toStdString();
+            EXPECT_EQ(texto.count(QStringLiteral("MAT")), NumDias) << texto.toStdString();
+        }
+    GuardarArtefacto("horario_72_puntos.pdf");
+}
+
 TEST_F(ImprimirDesdeMarco, CancelarOtraPaginaNoImprimen)
 {
     TMarcoSoluc &m = Abrir("TabProfes");

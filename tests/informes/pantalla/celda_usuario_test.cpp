@@ -226,4 +226,101 @@ TEST_F(CeldaArrastre, CadaMuestraSeLeeEnteraEnCadaTamanoOfrecido)
     }
 }
 
+// The two boxes overlap.
+bool Solapan(const QRect &a, const QRect &b) { return a.intersects(b); }
+
+// Drags a handle of the sample cell (3 the right edge's, 4 the bottom right corner's; the top
+// corner's lies above the canvas, out of reach), chosen by a right click, by `dx`.
+void ArrastrarBordeCelda(TFormConfCelda &f, QWidget *celda, int dx, int indice = 3)
+{
+    ClicDerecho(celda, QPoint(celda->width() - 2, celda->height() - 2));
+    ASSERT_EQ(f.SizeControl1->Objetivo(), celda);
+    QWidget *asa = f.SizeControl1->Asa(indice);
+    // The handle follows the edge: each point is where the mouse is, seen from the handle now.
+    QTest::mousePress(asa, Qt::LeftButton, {}, Centro(asa));
+    QTest::mouseMove(asa, Centro(asa) + QPoint(dx, 0));
+    QTest::mouseRelease(asa, Qt::LeftButton, {}, Centro(asa));
+}
+
+// A cell made narrow and stored so (its elements one over the other), then widened in a new
+// opening of the editor: the widened cell lays its elements side by side again, each caption
+// whole and none over another, and OK stores them so. Every view's default layout, widened by
+// the right edge's handle and by the bottom right corner's; the widening left by Cancelar or
+// Escape stores nothing.
+TEST_F(CeldaArrastre, UnaCeldaEstrechaEnsanchadaOtraVezNoDejaElementosEncima)
+{
+    const struct {
+        const char *nombre;
+        int tipoVista, asa;
+        const char *salida;   // "BOK", "BCancelar" or "Escape"
+    } casos[] = {{"un grupo", VistaGrupo, 3, "BOK"},
+                 {"un profesor", VistaProfe, 3, "BOK"},
+                 {"un aula", VistaAula, 3, "BOK"},
+                 {"todos los grupos", VistaGrupos, 3, "BOK"},
+                 {"todos los profesores", VistaProfes, 3, "BOK"},
+                 {"todas las aulas", VistaAulas, 3, "BOK"},
+                 {"un profesor, esquina de abajo", VistaProfe, 4, "BOK"},
+                 {"un aula, esquina de abajo", VistaAula, 4, "BOK"},
+                 {"un profesor, cancelado", VistaProfe, 3, "BCancelar"},
+                 {"un aula, con Escape", VistaAula, 3, "Escape"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TConfHorario &conf = ConfHorarios[RegistroDeVista[c.tipoVista]];
+        ConfVistaPorDefecto(conf, RegistroDeVista[c.tipoVista]);
+        const int ancho = conf.AnchoCelda;
+        {
+            TFormConfCelda f(conf, c.tipoVista);
+            ASSERT_TRUE(Mostrar(&f));
+            QWidget *celda = Componente<QWidget>(f, "PanelCelda");
+            ArrastrarBordeCelda(f, celda, 30 - celda->width());
+            ASSERT_EQ(celda->width(), 30);
+            Clic(Componente<QPushButton>(f, "BOK"));
+        }
+        ASSERT_EQ(conf.AnchoCelda, 30);
+        const TConfHorario estrecha = conf;
+        TFormConfCelda f(conf, c.tipoVista);
+        ASSERT_TRUE(Mostrar(&f));
+        QWidget *celda = Componente<QWidget>(f, "PanelCelda");
+        ArrastrarBordeCelda(f, celda, ancho - celda->width(), c.asa);
+        ASSERT_EQ(celda->width(), ancho);
+        std::vector<std::size_t> vistos;
+        for (std::size_t i = 0; i < f.Elementos.size(); ++i)
+            if (!f.Elementos[i]->isHidden()) vistos.push_back(i);
+        ASSERT_GE(vistos.size(), 2u);
+        for (std::size_t i : vistos) {
+            QLabel *e = f.Elementos[i];
+            EXPECT_TRUE(MuestraEntera(celda, e, f.TagElemento[i]));
+            for (std::size_t k : vistos) {
+                if (k > i) {
+                    EXPECT_FALSE(Solapan(e->geometry(), f.Elementos[k]->geometry()))
+                        << f.Elementos[k]->text().toStdString() << " over " << e->text().toStdString();
+                }
+            }
+        }
+        if (std::string(c.salida) == "Escape") {
+            ASSERT_TRUE(Tecla(Qt::Key_Escape));
+        } else {
+            Clic(Componente<QPushButton>(f, c.salida));
+        }
+        ASSERT_TRUE(EsperarQue([&] { return !f.isVisible(); }));
+        if (std::string(c.salida) != "BOK") {
+            EXPECT_EQ(conf.AnchoCelda, estrecha.AnchoCelda);
+            for (int i = 0; i < MaxElementosCelda; ++i) {
+                const TRectCelda &a = conf.RectElemento[i], &b = estrecha.RectElemento[i];
+                EXPECT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
+                    << "the cancelled widening stored slot " << i;
+            }
+            continue;
+        }
+        for (int i = 0; i < MaxElementosCelda; ++i)
+            for (int k = i + 1; k < MaxElementosCelda; ++k) {
+                if (!SlotEnUso(conf.CodigoElemento[i]) || !SlotEnUso(conf.CodigoElemento[k])) continue;
+                const TRectCelda &a = conf.RectElemento[i], &b = conf.RectElemento[k];
+                EXPECT_FALSE(Solapan(QRect(a.left, a.top, AnchoRect(a), AltoRect(a)),
+                                     QRect(b.left, b.top, AnchoRect(b), AltoRect(b))))
+                    << "stored slots " << i << " and " << k;
+            }
+    }
+}
+
 } // namespace

@@ -19,16 +19,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 using namespace usuario;
 
@@ -49,6 +54,17 @@ protected:
         EscribirFila(pl, "NivCurPl.dbf", {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
         std::strcpy(PlantillaActual, "ESO");
         return pl;
+    }
+    // The subjects `abrevs`, numbered 1..n, in template `pl`'s names and in its course ESO 1.
+    static void LineasDePlantilla(const std::string &pl, std::initializer_list<const char *> abrevs)
+    {
+        int n = 0;
+        for (const char *abrev : abrevs) {
+            const std::string a = abrev, numero = std::to_string(++n);
+            EscribirFila(pl, "NomAsgpl.dbf", {{"N", numero}, {"ABREV", a}, {"NOMBRE", "Nombre " + a}, {"POND", "1"}});
+            EscribirFila(pl, "AsigCurPl.DBF", {{"N", numero}, {"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", "C"},
+                                               {"NHORAS", "2"}, {"SESIONES", "11"}});
+        }
     }
 };
 
@@ -195,13 +211,7 @@ class TabAlFinDeLineaDePlantilla : public PlantillasEnPantalla,
 TEST_P(TabAlFinDeLineaDePlantilla, SigueEnLaLineaSiguienteYGuardaLoTecleado)
 {
     const TabDeLinea &c = GetParam();
-    const std::string pl = PlantillaConUnCurso();
-    for (int n = 1; n <= 2; ++n) {
-        const std::string a = n == 1 ? "LEN" : "MAT";
-        EscribirFila(pl, "NomAsgpl.dbf", {{"N", std::to_string(n)}, {"ABREV", a}, {"NOMBRE", "Nombre " + a}, {"POND", "1"}});
-        EscribirFila(pl, "AsigCurPl.DBF", {{"N", std::to_string(n)}, {"NIVCUR", "ESO1"}, {"ABREV", a}, {"BLOQUE", "C"},
-                                           {"NHORAS", "2"}, {"SESIONES", "11"}});
-    }
+    LineasDePlantilla(PlantillaConUnCurso(), {"LEN", "MAT"});
     TMarcoPlanti v;
     ASSERT_TRUE(Mostrar(&v, {1000, 600}));
     ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(v, "PageControl1"), QString::fromLatin1(c.pagina)));
@@ -309,6 +319,135 @@ INSTANTIATE_TEST_SUITE_P(Separadores, DivisoresComoSeDejan,
                                            DivisoresDePlantilla{"NombresArrastrado", "", "SplitNomAsgPl", 420},
                                            DivisoresDePlantilla{"CursosArrastrado", "Cursos", "SplitCursosPl", 250}),
                          [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// A line added to a template's grid of two lines, LEN (1) and MAT (2).
+struct LineaAnadidaDePlantilla {
+    const char *nombre;
+    const char *pagina;    // the tab the grid stands on
+    const char *rejilla;
+    int fila;              // the line clicked before the key
+    Qt::Key tecla;         // Down (at the last line) or Insert
+    int nueva;             // the row the new line opens at
+    Qt::Key salida;        // the key that leaves it for another line
+};
+
+class LineaAnadidaAPlantilla : public PlantillasEnPantalla,
+                               public ::testing::WithParamInterface<LineaAnadidaDePlantilla> {};
+
+} // namespace
+
+// ING typed into a line opened by Down at the last line or by Insert, then left by Up or Down: the lines
+// stay where the user saw them, each shows its own number, 1 to n from the top, and the
+// template's table stores those numbers, one line each.
+TEST_P(LineaAnadidaAPlantilla, CadaLineaTieneSuNumero)
+{
+    const LineaAnadidaDePlantilla &c = GetParam();
+    const std::string pl = PlantillaConUnCurso();
+    LineasDePlantilla(pl, {"LEN", "MAT"});
+    EscribirFila(pl, "NomAsgpl.dbf", {{"N", "3"}, {"ABREV", "ING"}, {"NOMBRE", "Nombre ING"}, {"POND", "1"}});
+    TMarcoPlanti v;
+    ASSERT_TRUE(Mostrar(&v, {1000, 600}));
+    ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(v, "PageControl1"), QString::fromLatin1(c.pagina)));
+    auto *g = Componente<RejillaDatos>(v, c.rejilla);
+    TTabla &t = *g->Tabla();
+    const bool nombres = &t == &dm_->TablaNomAsgPl;
+    const int lineas = nombres ? 3 : 2;
+    ASSERT_EQ(g->model()->rowCount(), lineas);
+    const int abrev = t.FieldByName(campo::ABREV)->Index(), num = t.FieldByName(campo::N)->Index();
+
+    ClicCelda(g, c.fila, abrev);
+    ASSERT_TRUE(Tecla(c.tecla));
+    ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == lineas + 1; })) << "no new line";
+    const int nueva = g->currentIndex().row();
+    EXPECT_EQ(nueva, c.nueva) << "the new line opened elsewhere";
+    QStringList esperadas;
+    for (int f = 0; f < lineas + 1; ++f)
+        if (f != nueva) esperadas << TextoCelda(g, f, abrev).trimmed();
+    esperadas.insert(nueva, QString::fromLatin1(nombres ? "FIS" : "ING"));
+    ASSERT_TRUE(Teclear(QString::fromLatin1(nombres ? "FIS" : "ING")));
+    ASSERT_TRUE(Tecla(Qt::Key_Tab));
+    ASSERT_TRUE(Tecla(c.salida));
+    ASSERT_TRUE(EsperarLoEncolado());
+    EXPECT_NE(g->currentIndex().row(), nueva) << "the key did not leave the new line";
+
+    QStringList vistas, numeros;
+    for (int f = 0; f < g->model()->rowCount(); ++f) {
+        vistas << TextoCelda(g, f, abrev).trimmed();
+        numeros << TextoCelda(g, f, num).trimmed();
+    }
+    EXPECT_EQ(vistas.join(u',').toStdString(), esperadas.join(u',').toStdString()) << "a line moved from where it was typed";
+    QStringList uno_a_n;
+    for (int n = 1; n <= lineas + 1; ++n) uno_a_n << QString::number(n);
+    EXPECT_EQ(numeros.join(u',').toStdString(), uno_a_n.join(u',').toStdString()) << "the numbers shown";
+
+    // The numbers stored: every line its own.
+    ASSERT_TRUE(t.State() == dsBrowse || t.Post());
+    std::vector<int> guardados;
+    for (t.First(); !t.Eof(); t.Next()) guardados.push_back(t.FieldByName(campo::N)->AsInteger());
+    std::sort(guardados.begin(), guardados.end());
+    std::vector<int> esperados(lineas + 1);
+    for (int n = 0; n <= lineas; ++n) esperados[n] = n + 1;
+    EXPECT_EQ(guardados, esperados) << "the numbers stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LineaAnadidaAPlantilla,
+    ::testing::Values(
+        LineaAnadidaDePlantilla{"CursosAbajoEnLaUltima", "Cursos", "DBGridAsigCurPl", 1, Qt::Key_Down, 2, Qt::Key_Up},
+        LineaAnadidaDePlantilla{"CursosInsertarEnLaUltima", "Cursos", "DBGridAsigCurPl", 1, Qt::Key_Insert, 1, Qt::Key_Up},
+        LineaAnadidaDePlantilla{"CursosInsertarEnLaPrimera", "Cursos", "DBGridAsigCurPl", 0, Qt::Key_Insert, 0, Qt::Key_Down},
+        LineaAnadidaDePlantilla{"NombresInsertarEnLaPrimera", "Nombres de asignaturas", "DBGridNomAsgPl", 0, Qt::Key_Insert, 0,
+                                Qt::Key_Down}),
+    [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// A line suppressed from a template's grid of three lines, LEN (1), MAT (2) and ING (3).
+struct LineaSuprimida {
+    const char *nombre;
+    const char *pagina;    // the tab the grid stands on
+    const char *rejilla;
+    int fila;              // the line clicked before Ctrl+S
+};
+
+class LineaSuprimidaDePlantilla : public PlantillasEnPantalla, public ::testing::WithParamInterface<LineaSuprimida> {};
+
+} // namespace
+
+// The line clicked suppressed by Ctrl+S: the lines left show and store 1 to n, without a gap.
+TEST_P(LineaSuprimidaDePlantilla, LasDemasSeNumeranSinHueco)
+{
+    const LineaSuprimida &c = GetParam();
+    LineasDePlantilla(PlantillaConUnCurso(), {"LEN", "MAT", "ING"});
+    TMarcoPlanti v;
+    ASSERT_TRUE(Mostrar(&v, {1000, 600}));
+    ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(v, "PageControl1"), QString::fromLatin1(c.pagina)));
+    auto *g = Componente<RejillaDatos>(v, c.rejilla);
+    TTabla &t = *g->Tabla();
+    ASSERT_EQ(g->model()->rowCount(), 3);
+    const int num = t.FieldByName(campo::N)->Index();
+    ClicCelda(g, c.fila, t.FieldByName(campo::ABREV)->Index());
+    ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier));
+    ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == 2; })) << "no line suppressed";
+    ASSERT_TRUE(EsperarLoEncolado());
+    QStringList numeros;
+    for (int f = 0; f < g->model()->rowCount(); ++f) numeros << TextoCelda(g, f, num).trimmed();
+    EXPECT_EQ(numeros.join(u',').toStdString(), "1,2") << "the numbers shown";
+    std::vector<int> guardados;
+    for (t.First(); !t.Eof(); t.Next()) guardados.push_back(t.FieldByName(campo::N)->AsInteger());
+    std::sort(guardados.begin(), guardados.end());
+    EXPECT_EQ(guardados, (std::vector<int>{1, 2})) << "the numbers stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LineaSuprimidaDePlantilla,
+    ::testing::Values(
+        LineaSuprimida{"CursosLaPrimera", "Cursos", "DBGridAsigCurPl", 0},
+        LineaSuprimida{"CursosLaDelMedio", "Cursos", "DBGridAsigCurPl", 1},
+        LineaSuprimida{"NombresLaPrimera", "Nombres de asignaturas", "DBGridNomAsgPl", 0}),
+    [](const auto &i) { return std::string(i.param.nombre); });
 
 namespace {
 

@@ -14,15 +14,18 @@
 #include "programa/MenusPrincipal.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -33,14 +36,16 @@ using namespace usuario;
 
 class AnadirProfesores : public ProgramaEnPantalla {
 protected:
-    // The small school of escuela.h with its frames, on the teachers page.
-    TMarcoDatos *AbrirEnProfesores()
+    // The small school of escuela.h with its frames, on the teachers page; `retocar` changes the
+    // school before the frames show it.
+    TMarcoDatos *AbrirEnProfesores(const std::function<void()> &retocar = {})
     {
         TMainForm &v = Arrancar();
         VaciarDatos();
         escuela::CrearEscuela();
         // The school's teachers have a department of their own.
         for (int i = 0; i < NumProfes; ++i) std::strcpy(Profes[i].DEPART, "LETRAS");
+        if (retocar) retocar();
         v.MostrarMarcoDatos(0);
         v.AbrirMarcoSoluc();
         Asentar();
@@ -211,3 +216,222 @@ TEST_P(UnicoRecursoSinNombre, AnadirDesdePlantillaNoLoQuita)
 
 INSTANTIATE_TEST_SUITE_P(, UnicoRecursoSinNombre, ::testing::ValuesIn(UnicosSinNombre),
                          [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+
+// A teacher or room typed one by one into "Añadir … (desde plantilla)": the row opened by the
+// navigator's "+", by Tab on the last cell, Down on the last line or the Insert key, the
+// abbreviation and the name typed into their cells, OK clicked. A row typed is a whole record; a
+// row left blank is none; a name without an abbreviation is shown to the user and nothing is
+// written. The dialog cancelled by Escape or its close box writes nothing.
+enum class ViaDeFila { Mas, TabAlFinal, AbajoAlFinal, TeclaInsertar };
+enum class Queda { Registro, Nada, Pregunta };
+// How the dialog is left: OK, or cancelled by Escape (as often as the grid takes one first) or by
+// its close box.
+enum class SalidaDeAnadir { OK, Escape, CajaDeCierre };
+
+struct FilaTecleada {
+    const char *nombre;
+    bool profes;
+    ViaDeFila abrir;
+    const char *abrev, *nombreTecleado;
+    Queda queda;
+    const char *nombreGuardado;
+    SalidaDeAnadir salida = SalidaDeAnadir::OK;
+};
+
+void PrintTo(const FilaTecleada &c, std::ostream *os) { *os << c.nombre; }
+
+const FilaTecleada FilasTecleadas[] = {
+    {"Profe_Mas", true, ViaDeFila::Mas, "QQ1", "Quique", Queda::Registro, "Quique"},
+    {"Profe_TabAlFinal", true, ViaDeFila::TabAlFinal, "QQ2", "Quino", Queda::Registro, "Quino"},
+    {"Aula_Mas", false, ViaDeFila::Mas, "QA1", "Aula Q", Queda::Registro, "Aula Q"},
+    {"Aula_TabAlFinal", false, ViaDeFila::TabAlFinal, "QA2", "Aula R", Queda::Registro, "Aula R"},
+    {"Profe_SoloAbrev", true, ViaDeFila::TabAlFinal, "QQ3", "", Queda::Registro, "QQ3"},
+    {"Aula_SoloAbrev", false, ViaDeFila::Mas, "QA3", "", Queda::Registro, "QA3"},
+    {"Profe_Mas_EnBlanco", true, ViaDeFila::Mas, "", "", Queda::Nada, ""},
+    {"Profe_TabAlFinal_EnBlanco", true, ViaDeFila::TabAlFinal, "", "", Queda::Nada, ""},
+    {"Aula_Mas_EnBlanco", false, ViaDeFila::Mas, "", "", Queda::Nada, ""},
+    {"Aula_TabAlFinal_EnBlanco", false, ViaDeFila::TabAlFinal, "", "", Queda::Nada, ""},
+    {"Profe_SoloNombre", true, ViaDeFila::Mas, "", "Sin abreviatura", Queda::Pregunta, ""},
+    {"Aula_SoloNombre", false, ViaDeFila::TabAlFinal, "", "Sin abreviatura", Queda::Pregunta, ""},
+    {"Profe_AbajoAlFinal", true, ViaDeFila::AbajoAlFinal, "QQ4", "Quima", Queda::Registro, "Quima"},
+    {"Aula_AbajoAlFinal_EnBlanco", false, ViaDeFila::AbajoAlFinal, "", "", Queda::Nada, ""},
+    {"Profe_TeclaInsertar", true, ViaDeFila::TeclaInsertar, "QQ5", "Queta", Queda::Registro, "Queta"},
+    {"Aula_TeclaInsertar_EnBlanco", false, ViaDeFila::TeclaInsertar, "", "", Queda::Nada, ""},
+    {"Profe_Mas_CajaDeCierre", true, ViaDeFila::Mas, "QQ6", "Quela", Queda::Nada, "", SalidaDeAnadir::CajaDeCierre},
+    {"Aula_TabAlFinal_Escape", false, ViaDeFila::TabAlFinal, "QA6", "Aula S", Queda::Nada, "", SalidaDeAnadir::Escape},
+};
+
+class TecleadosUnoAUno : public AnadirProfesores, public ::testing::WithParamInterface<FilaTecleada> {
+protected:
+    // The last column the grid shows.
+    static int UltimaColumnaVista(RejillaDatos *g)
+    {
+        QHeaderView *h = g->horizontalHeader();
+        for (int v = h->count() - 1; v >= 0; --v)
+            if (!h->isSectionHidden(h->logicalIndex(v))) return h->logicalIndex(v);
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_P(TecleadosUnoAUno, SonRegistrosEnteros)
+{
+    const FilaTecleada &c = GetParam();
+    TMarcoDatos *m = AbrirEnProfesores();
+    ASSERT_NE(m, nullptr);
+    // General parameters of their own, that a typed teacher must take.
+    MaxHorasProfDia = 4;
+    MinHorasProfDia = 1;
+    ClicPestana(m->PaginaDe(c.profes ? PaginaDatos::Profes : PaginaDatos::Aulas));
+    const int antes = c.profes ? NumProfes : NumAulas;
+    mensajes.preguntas.clear();
+
+    bool seguiaAbierto = false;
+    GuionDialogos guion({[&](QWidget *d) {
+        RejillaDatos *g = Componente<RejillaDatos>(*d, c.profes ? "DBGridProfes" : "DBGridAulas");
+        ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g) && g->model()->rowCount() > 0; }));
+        const int filas = g->model()->rowCount();
+        int fila;
+        if (c.abrir == ViaDeFila::Mas) {
+            Clic(Componente<NavegadorDatos>(*d, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
+            ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no row opened";
+            fila = g->currentIndex().row();
+        } else if (c.abrir == ViaDeFila::TeclaInsertar) {
+            ClicCelda(g, filas - 1, Columna(g, "ABREV"));
+            ASSERT_TRUE(Tecla(Qt::Key_Insert));
+            ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no row opened";
+            fila = g->currentIndex().row();
+        } else {
+            const bool tab = c.abrir == ViaDeFila::TabAlFinal;
+            ClicCelda(g, filas - 1, tab ? UltimaColumnaVista(g) : Columna(g, "ABREV"));
+            ASSERT_TRUE(Tecla(tab ? Qt::Key_Tab : Qt::Key_Down));
+            ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == filas + 1; })) << "no row opened";
+            fila = filas;
+        }
+        if (*c.abrev) {
+            ClicCelda(g, fila, Columna(g, "ABREV"));
+            ASSERT_TRUE(Teclear(QString::fromLatin1(c.abrev)));
+        }
+        if (*c.nombreTecleado) {
+            ClicCelda(g, fila, Columna(g, "NOMBRE"));
+            ASSERT_TRUE(Teclear(QString::fromLatin1(c.nombreTecleado)));
+        }
+        if (*c.abrev || *c.nombreTecleado) {
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
+        if (c.salida == SalidaDeAnadir::CajaDeCierre) return void(d->close());
+        if (c.salida == SalidaDeAnadir::Escape) {
+            QPointer<QWidget> vivo(d);
+            for (int i = 0; i < 3 && vivo && vivo->isVisible(); ++i) ASSERT_TRUE(Tecla(Qt::Key_Escape));
+            ASSERT_TRUE(!vivo || !vivo->isVisible()) << "Escape did not close the dialog";
+            return;
+        }
+        Clic(Componente<QPushButton>(*d, "BOK"));
+        if (c.queda != Queda::Pregunta) return;
+        ASSERT_TRUE(EsperarQue([&] { return !mensajes.preguntas.empty(); })) << "nothing said";
+        seguiaAbierto = Expuesta(d);
+        Clic(Componente<QPushButton>(*d, "BCancelar"));
+    }});
+    Clic(Componente<QPushButton>(*m, c.profes ? "BAnadirProfes" : "BAnadirAulas"));
+    ASSERT_TRUE(EsperarQue([&] { return guion.Terminado() && !QApplication::activeModalWidget(); }))
+        << "the dialog did not come or did not close";
+    Asentar();
+
+    const int ahora = c.profes ? NumProfes : NumAulas;
+    TRecurso *recursos = c.profes ? Profes : Aulas;
+    for (int i = 0; i < ahora; ++i)
+        if (recursos[i].ID != NINGUNO) {
+            EXPECT_STRNE(recursos[i].ABREV, "") << "a record without abbreviation, slot " << i;
+        }
+    if (c.queda != Queda::Registro) {
+        EXPECT_EQ(ahora, antes);
+        if (c.queda == Queda::Pregunta) {
+            EXPECT_TRUE(seguiaAbierto) << "the dialog closed on a row it could not write";
+            ASSERT_EQ(mensajes.preguntas.size(), 1u);
+            EXPECT_NE(mensajes.preguntas[0].texto.find("no abreviatura"), std::string::npos) << mensajes.preguntas[0].texto;
+        } else {
+            for (const auto &p : mensajes.preguntas) ADD_FAILURE() << "said: " << p.texto;
+        }
+        return;
+    }
+    ASSERT_EQ(ahora, antes + 1);
+    const TRecurso *r = nullptr;
+    for (int i = 0; i < ahora; ++i)
+        if (recursos[i].ID != NINGUNO && std::string(recursos[i].ABREV) == c.abrev) r = &recursos[i];
+    ASSERT_NE(r, nullptr) << "no record " << c.abrev;
+    EXPECT_EQ(std::string(r->NOMBRE), c.nombreGuardado);
+    // What a record made on its own page has.
+    if (c.profes) {
+        EXPECT_EQ(r->MAXHDIA, 4);
+        EXPECT_EQ(r->MINHDIA, 1);
+        EXPECT_STREQ(r->DEPART, "-");
+    } else {
+        EXPECT_EQ(r->MAXALUM, 0);
+    }
+    const std::string semana(r->Cuadro, r->Cuadro + NumDias * NumHoras * 2);
+    EXPECT_EQ(semana, std::string(NumDias * NumHoras * 2, '.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TecleadosUnoAUno, ::testing::ValuesIn(FilasTecleadas),
+                         [](const auto &i) { return std::string(i.param.nombre); });
+
+// A new user's path: a small school whose lines name teachers not entered yet, the teachers then
+// typed one by one in "Añadir profesores (desde plantilla)" (abbreviation and name, nothing
+// else), and "Todas las sesiones" with the checks made: every session is placed.
+TEST_F(AnadirProfesores, ProfesoresTecleadosUnoAUnoDejanColocarTodo)
+{
+    // The lines keep their teachers' abbreviations; the teachers are not there yet.
+    TMarcoDatos *m = AbrirEnProfesores([] {
+        for (int i = 0; i < NumProfes; ++i) {
+            std::memset(Profes[i].ABREV, 0, sizeof Profes[i].ABREV);
+            std::memset(Profes[i].NOMBRE, 0, sizeof Profes[i].NOMBRE);
+            Profes[i].ID = NINGUNO;
+        }
+        NumProfes = 0;
+        for (int l = 0; l < NumLineasAsig; ++l)
+            if (LineasAsig[l].IdProfe >= 0) LineasAsig[l].IdProfe = NINGUNO;
+        for (int j = 0; j < NumAsigProf; ++j)
+            for (int &p : AsigProfs[j].IdProfes) p = NINGUNO;
+    });
+    ASSERT_NE(m, nullptr);
+
+    ASSERT_TRUE(Anadir(*m, [](QWidget *d) {
+        RejillaDatos *g = Componente<RejillaDatos>(*d, "DBGridProfes");
+        ASSERT_TRUE(EsperarQue([g] { return Alcanzable(g); }));
+        const int abrev = Columna(g, "ABREV"), nombre = Columna(g, "NOMBRE"), ultima = Columna(g, "MINHDIA");
+        const char *const profes[][2] = {{"ANA", "Ana Ruiz"}, {"LUIS", "Luis Gil"}, {"EVA", "Eva Sanz"}};
+        for (int i = 0; i < 3; ++i) {
+            if (i == 0) {
+                Clic(Componente<NavegadorDatos>(*d, "wwDBNavigator1")->BotonDe(NavegadorDatos::Insertar));
+            } else {
+                ClicCelda(g, i - 1, ultima);
+                ASSERT_TRUE(Tecla(Qt::Key_Tab));
+            }
+            ASSERT_TRUE(EsperarQue([&] { return g->model()->rowCount() == i + 1; })) << "no row for teacher " << i;
+            ClicCelda(g, i, abrev);
+            ASSERT_TRUE(Teclear(QString::fromLatin1(profes[i][0])));
+            ClicCelda(g, i, nombre);
+            ASSERT_TRUE(Teclear(QString::fromLatin1(profes[i][1])));
+            ASSERT_TRUE(Tecla(Qt::Key_Tab));
+        }
+        Clic(Componente<QPushButton>(*d, "BOK"));
+    }));
+    ASSERT_EQ(NumProfes, 3);
+
+    mensajes.preguntas.clear();
+    mensajes.Responder(IDYES);   // the checks before the run
+    ASSERT_TRUE(GenerarDesdeMenus("MPoner", "MPonerTodas"));
+    int sesiones = 0, sinColocar = 0;
+    for (int s = 0; s <= UltimaSesion; ++s) {
+        if (Sesiones[s].Linea < 0) continue;
+        ++sesiones;
+        if (Sesiones[s].Inicio < 0) ++sinColocar;
+    }
+    EXPECT_GT(sesiones, 0);
+    EXPECT_EQ(sinColocar, 0) << "of " << sesiones << " sessions";
+    for (const auto &p : mensajes.preguntas)
+        if (p.texto.find("No se genera") != std::string::npos) ADD_FAILURE() << "refused: " << p.texto;
+}

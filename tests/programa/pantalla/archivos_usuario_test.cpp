@@ -707,7 +707,9 @@ TEST_P(ConexionFuera, LaPaginaSigueEnLaConexionNumeradaDeUnoEnAdelante)
         Clic(solucion);
     }
     EXPECT_TRUE(EsperarLoEncolado());
-    ASSERT_FALSE(m->isAncestorOf(QApplication::focusWidget()));
+    // A side panel button takes no keyboard: it stays on the lines; the other ways leave them.
+    if (c.salida == Salida::OtraCombinacion) ASSERT_EQ(Foco(), g) << "the button took the keyboard";
+    else ASSERT_FALSE(m->isAncestorOf(QApplication::focusWidget()));
     if (!c.mover) {
         EXPECT_EQ(NumerosRejilla(g), uno.join(QLatin1Char(',')).toStdString());
         EXPECT_EQ(ColumnaRejilla(g, campo::ASIG), asignaturas) << "the lines were reordered";

@@ -58,7 +58,9 @@ TEST_F(DatosNuevosUsuario, LosParametrosSeMuestranOtraVezDondeEstaban)
     TMainForm &v = Arrancar();
     QPoint puesto, otraVez;
     GuionDialogos dialogos({[&](QWidget *d) {
-                                // Where the user drags it by its title bar (the window manager's move).
+                                // Where the user drags it by its title bar (the window manager's move),
+                                // once the window manager has framed and placed it.
+                                ASSERT_TRUE(Enmarcada(d));
                                 puesto = d->pos() + QPoint(-150, 90);
                                 d->windowHandle()->setFramePosition(puesto);
                                 ASSERT_TRUE(EsperarQue([&] { return d->pos() == puesto; }))
@@ -71,6 +73,7 @@ TEST_F(DatosNuevosUsuario, LosParametrosSeMuestranOtraVezDondeEstaban)
                                 Clic(Componente<QPushButton>(*d, "BOK"));
                             },
                             [&](QWidget *d) {
+                                ASSERT_TRUE(Enmarcada(d));
                                 otraVez = d->pos();
                                 Clic(Componente<QPushButton>(*d, "BCancelar"));
                             }});

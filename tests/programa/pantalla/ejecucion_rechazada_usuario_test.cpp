@@ -130,28 +130,7 @@ protected:
         ASSERT_TRUE(EsperarLoEncolado());   // what the click queued has run
     }
 
-    // The run chosen from "Generar" and the menu `menu`; in its dialog "Generar" is clicked until
-    // the run ends ("F I N", then "Salir") or the run closes the dialog itself, refused.
-    void Ejecutar(const char *menu, const char *entrada)
-    {
-        QTimer reloj;
-        bool visto = false;
-        QObject::connect(&reloj, &QTimer::timeout, [&] {
-            auto *f = qobject_cast<TFormGenerar *>(QApplication::activeModalWidget());
-            if (!f || !Expuesta(f)) return;
-            visto = true;
-            if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N")))
-                Clic(Componente<QPushButton>(*f, "BSalir"));
-            else if (auto *b = Componente<QPushButton>(*f, "BGenerar"); b->isVisible() && b->isEnabled())
-                Clic(b);
-        });
-        reloj.start(30);
-        ASSERT_TRUE(usuario::ElegirEnMenus(ventana->Partes().menus.Actual(),
-                                           {ventana->Componente<QMenu>("MGenerar"), ventana->Componente<QMenu>(menu)},
-                                           ventana->Componente<QAction>(entrada)));
-        ASSERT_TRUE(EsperarQue([&] { return visto && !QApplication::activeModalWidget(); }))
-            << "the run's dialog did not come or did not close";
-    }
+    void Ejecutar(const char *menu, const char *entrada) { ASSERT_TRUE(GenerarDesdeMenus(menu, entrada)); }
 
     // The error list says the line's sessions do not add up to its hours.
     static bool ErrorDeSesionesListado()

@@ -17,6 +17,9 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <string>
 
 namespace {
@@ -39,6 +42,17 @@ protected:
         const int intercambio = static_cast<int>(::Columna(carpeta / "DTEMP", "SOLUC.DBF", "ASIG").size());
         EXPECT_EQ(propia, intercambio) << "Export and the interchange folder hold different solutions";
         return propia;
+    }
+
+    // "Soluciones", "Exportar" refused: its message said, and no wizard shown.
+    void ExportacionRechazada()
+    {
+        mensajes.preguntas.clear();
+        GuionDialogos asistente({[](QWidget *w) { Clic(Componente<QPushButton>(*w, "BCerrar")); }});
+        EXPECT_TRUE(Elegir("MSoluciones", "MExportar"));
+        Asentar();
+        EXPECT_TRUE(mensajes.Pregunto("no se ha exportado nada"));
+        EXPECT_FALSE(asistente.Terminado()) << "the export wizard came";
     }
 
     // The rows of subject `asig` among the rows of the interchange solution table.
@@ -148,12 +162,61 @@ TEST_F(ExportarAlDia, ConDatosErroneosNoExportaYLoDice)
     ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
     ASSERT_TRUE(AbrirDatos(ruta.string()));
     ASSERT_NO_FATAL_FAILURE(TeclearLinea(OtraAsignatura(), "2", "111"));
-    mensajes.preguntas.clear();
-    GuionDialogos asistente({[](QWidget *w) { Clic(Componente<QPushButton>(*w, "BCerrar")); }});
-    EXPECT_TRUE(Elegir("MSoluciones", "MExportar"));
-    Asentar();
-    EXPECT_TRUE(mensajes.Pregunto("no se ha exportado nada"));
-    EXPECT_FALSE(asistente.Terminado()) << "the export wizard came";
+    ExportacionRechazada();
     EXPECT_FALSE(fs::exists(fs::path(carpeta / "Export") / "Soluc.dbf"));
     EXPECT_FALSE(fs::exists(fs::path(carpeta / "DTEMP") / "SOLUC.DBF"));
 }
+
+namespace {
+
+// The bytes of a file, empty when there is none.
+std::string BytesExportados(const fs::path &ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+struct CasoExportarConErrores {
+    const char *nombre;
+    bool reorganizar;   // "Reorganizar automáticamente" left on (else turned off before the typing)
+};
+
+class ExportarConErrores : public ExportarAlDia, public ::testing::WithParamInterface<CasoExportarConErrores> {};
+
+} // namespace
+
+// A line typed with a split that does not add up to its hours after a first export: the second
+// export refuses with its message whether the sessions follow the data by themselves or not, and
+// the tables the first one wrote stay as they were, byte for byte.
+TEST_P(ExportarConErrores, NoExportaNadaYLoDice)
+{
+    const CasoExportarConErrores &caso = GetParam();
+    Arrancar();
+    const fs::path ruta = carpeta / "CURSO.DAT";
+    ASSERT_TRUE(sintetica::EscribirEscuela(ruta.string(), 2026, sintetica::Tamano::S));
+    ASSERT_TRUE(AbrirDatos(ruta.string()));
+    ASSERT_GT(Exportar(), 0);
+    const fs::path exportadas = carpeta / "Export", intercambio = carpeta / "DTEMP";
+    const fs::path tablas[] = {exportadas / "asig.dbf", exportadas / "Soluc.dbf", intercambio / "SOLUC.DBF"};
+    std::vector<std::string> antes;
+    for (const fs::path &t : tablas) {
+        antes.push_back(BytesExportados(t));
+        ASSERT_FALSE(antes.back().empty()) << t << " was not written";
+    }
+    auto *opcion = ventana->Componente<QAction>("MReorganizarAutomat");
+    ASSERT_TRUE(opcion->isChecked());
+    if (!caso.reorganizar) {
+        ASSERT_TRUE(Elegir("MGenerar", "MReorganizarAutomat"));
+        ASSERT_FALSE(opcion->isChecked());
+        ASSERT_EQ(ReorganizarAutomat, 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(TeclearLinea(OtraAsignatura(), "2", "111"));
+    ExportacionRechazada();
+    for (std::size_t i = 0; i < std::size(tablas); ++i)
+        EXPECT_TRUE(BytesExportados(tablas[i]) == antes[i]) << tablas[i] << " was written again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Opcion, ExportarConErrores,
+                         ::testing::Values(CasoExportarConErrores{"ReorganizandoSola", true},
+                                           CasoExportarConErrores{"SinReorganizar", false}),
+                         [](const auto &i) { return std::string(i.param.nombre); });

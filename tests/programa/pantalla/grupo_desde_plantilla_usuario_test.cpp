@@ -166,3 +166,50 @@ TEST_P(GrupoDesdePlantillaUsuario, LoQueLasLineasPierdenSePreguntaAntes)
 
 INSTANTIATE_TEST_SUITE_P(, GrupoDesdePlantillaUsuario, ::testing::ValuesIn(CambiosDeLista),
                          [](const auto &i) { return std::string(i.param.nombre); });
+
+namespace {
+class GrupoSinPlantillaUsuario : public ProgramaEnPantalla {};
+} // namespace
+
+// With no template made yet, "Añadir grupo" and "3 - Crear grupo" say plainly that there is no
+// template and where one is made, with no table named; no group is made.
+TEST_F(GrupoSinPlantillaUsuario, DiceQueNoHayPlantillas)
+{
+    Arrancar();
+    escuela::CrearEscuelaColocada();
+    const std::string ruta = carpeta / "ESCUELA.DAT";
+    ASSERT_EQ(EscribirArchivoDatos(ruta.c_str()), 1);
+    VaciarDatos();
+    VaciarSolucion(1);
+    DatosCargados = HaySolucion = DatosModificados = SolucModificada = 0;
+    ASSERT_TRUE(ListarPlantillas().empty());
+    ASSERT_TRUE(AbrirDatos(ruta));
+    const int grupos = NumGrupos;
+
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
+    ClicPestana(m->PaginaDe(PaginaDatos::Grupos));
+    auto *anadir = m->findChild<QPushButton *>(QStringLiteral("BAnadirGrupo"));
+    ASSERT_TRUE(EsperarQue([anadir] { return Alcanzable(anadir); }));
+    mensajes.preguntas.clear();
+    AlAbrirse dialogo([](QWidget *w) {
+        auto *abrev = w->findChild<QLineEdit *>(QStringLiteral("EdAbrev"));
+        ASSERT_NE(abrev, nullptr) << "unexpected dialog " << w->objectName().toStdString();
+        Clic(abrev);
+        ASSERT_TRUE(Tecla(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(Teclear(QStringLiteral("3A")));
+        PulsarEnDialogo(*w, "BCrearGrupo");
+        ASSERT_TRUE(EsperarLoEncolado());
+        PulsarEnDialogo(*w, "BSalir");
+    });
+    Clic(anadir);
+    ASSERT_TRUE(EsperarQue([&] { return dialogo.Respondido() && !QApplication::activeModalWidget(); }));
+    ASSERT_FALSE(mensajes.preguntas.empty()) << "nothing was said";
+    for (const auto &p : mensajes.preguntas) {
+        EXPECT_EQ(p.texto.find(".dbf"), std::string::npos) << "a table is named: " << p.texto;
+        EXPECT_EQ(p.texto.find("No se puede leer"), std::string::npos) << p.texto;
+    }
+    EXPECT_TRUE(mensajes.Pregunto("No hay ninguna plantilla")) << mensajes.preguntas.front().texto;
+    EXPECT_TRUE(mensajes.Pregunto("Configurar plantillas")) << "where a template is made is not said";
+    EXPECT_EQ(NumGrupos, grupos) << "a group was made";
+}

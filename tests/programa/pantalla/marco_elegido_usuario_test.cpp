@@ -15,6 +15,7 @@
 #include "plataforma/gui/navegadordatos.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/gui/rejilladibujo.h"
+#include "programa/BarraHerramientas.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
 #include "programa/VentanaPrincipal.h"
@@ -145,6 +146,36 @@ protected:
             return ElegirEnMenuAbierto(qobject_cast<QMenu *>(QApplication::activePopupWidget()), entrada);
         }
         return ::testing::AssertionSuccess();
+    }
+
+    // "Parámetros generales" chosen from the menu bar, half hours ticked and OK: the frames are
+    // built anew, and `nuevo` is the floating frame once it is on the screen again.
+    void MediasHorasDesdeElMenu(TMarcoSoluc *&nuevo)
+    {
+        AlAbrirse parametros([](QWidget *d) {
+            auto *medias = d->findChild<QCheckBox *>(QStringLiteral("CBMediasHoras"));
+            ASSERT_NE(medias, nullptr) << "unexpected dialog " << d->objectName().toStdString();
+            if (!medias->isChecked()) Clic(medias, QPoint(8, medias->height() / 2));
+            EXPECT_TRUE(medias->isChecked()) << "the half hours box did not take the click: "
+                                             << medias->isVisible() << medias->isEnabled();
+            Clic(Componente<QPushButton>(*d, "BOK"));
+        });
+        mensajes.Responder(IDOK);   // any question the new week asks
+        ASSERT_TRUE(ActivarAlPulsar(ventana->Partes().menus.Actual()));
+        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MDatos")}, ventana->Componente<QAction>("MParametrosGenerales")));
+        ASSERT_TRUE(EsperarQue([&] { return parametros.Respondido() && !QApplication::activeModalWidget(); }))
+            << "no parameters dialog came, or it stayed open: "
+            << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "none")
+            << (parametros.Respondido() ? " (answered)" : "");
+        ASSERT_TRUE(EsperarQue([&] { return flotante.isNull(); })) << "the frames were not built anew";
+        EXPECT_NE(UsarMediasHoras, 0) << "half hours were not turned on";
+
+        nuevo = nullptr;
+        EXPECT_TRUE(EsperarQue([&] {
+            for (int i = 1; i < NumMarcosSoluc; ++i)
+                if (auto *m = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[i].data()); m && Expuesta(m)) nuevo = m;
+            return nuevo != nullptr;
+        })) << "the floating frame was closed without a word";
     }
 
     // From here to the test's end the runs' dialogs are answered, and every other dialog is
@@ -855,30 +886,9 @@ TEST_F(DosMarcosUsuario, LosParametrosGeneralesConservanElMarcoFlotante)
     if (HasFatalFailure()) return;
     ASSERT_TRUE(ClicEnCelda(flotante, len));
     const QRect sitio = flotante->geometry();
-    AlAbrirse parametros([](QWidget *d) {
-        auto *medias = d->findChild<QCheckBox *>(QStringLiteral("CBMediasHoras"));
-        ASSERT_NE(medias, nullptr) << "unexpected dialog " << d->objectName().toStdString();
-        if (!medias->isChecked()) Clic(medias, QPoint(8, medias->height() / 2));
-        EXPECT_TRUE(medias->isChecked()) << "the half hours box did not take the click: "
-                                         << medias->isVisible() << medias->isEnabled();
-        Clic(Componente<QPushButton>(*d, "BOK"));
-    });
-    mensajes.Responder(IDOK);   // any question the new week asks
-    ASSERT_TRUE(ActivarAlPulsar(ventana->Partes().menus.Actual()));
-    ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MDatos")}, ventana->Componente<QAction>("MParametrosGenerales")));
-    ASSERT_TRUE(EsperarQue([&] { return parametros.Respondido() && !QApplication::activeModalWidget(); }))
-        << "no parameters dialog came, or it stayed open: "
-        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "none")
-        << (parametros.Respondido() ? " (answered)" : "");
-    ASSERT_TRUE(EsperarQue([&] { return flotante.isNull(); })) << "the frames were not built anew";
-    EXPECT_NE(UsarMediasHoras, 0) << "half hours were not turned on";
-
     TMarcoSoluc *nuevo = nullptr;
-    EXPECT_TRUE(EsperarQue([&] {
-        for (int i = 1; i < NumMarcosSoluc; ++i)
-            if (auto *m = qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[i].data()); m && Expuesta(m)) nuevo = m;
-        return nuevo != nullptr;
-    })) << "the floating frame was closed without a word";
+    MediasHorasDesdeElMenu(nuevo);
+    if (HasFatalFailure()) return;
     if (nuevo) {
         EXPECT_LE((nuevo->geometry().topLeft() - sitio.topLeft()).manhattanLength(), 40)
             << "the floating frame came back elsewhere";
@@ -888,6 +898,55 @@ TEST_F(DosMarcosUsuario, LosParametrosGeneralesConservanElMarcoFlotante)
     }
     UsarMediasHoras = 0;
 }
+
+// One frame on 1B, the other on 1A, and the frame on 1B in use when the menu is chosen: after
+// the dialog it is still the current frame, the tool bar and the menus are still the solution's,
+// and the statistics in the side panel speak of 1B, not of the frame built last nor of the first
+// group.
+struct CasoParametrosActual {
+    const char *nombre;
+    bool flotante;   // the frame in use is the floating one (else the docked one)
+};
+
+void PrintTo(const CasoParametrosActual &c, std::ostream *os) { *os << c.nombre; }
+
+class ParametrosMarcoActual : public DosMarcosUsuario, public ::testing::WithParamInterface<CasoParametrosActual> {};
+
+TEST_P(ParametrosMarcoActual, TodoSigueAlMarcoActual)
+{
+    AbrirDosMarcos();
+    if (HasFatalFailure()) return;
+    TMarcoSoluc *enUso = GetParam().flotante ? flotante.data() : fijo.data();
+    ASSERT_TRUE(ActivarAlPulsar(enUso));
+    Clic(Componente<NavegadorDatos>(*enUso, "wwDBNavigatorGrup")->BotonDe(NavegadorDatos::Siguiente));
+    ASSERT_TRUE(EsperarQue([&] { return enUso->RecursoActual == escuela::G1B; })) << "the frame is not on 1B";
+    ASSERT_TRUE(ClicEnCelda(enUso, mat));
+    ASSERT_TRUE(EsperarQue([&] { return MarcoSoluc.data() == enUso && ventana->Partes().barra.SolucionActiva(); }));
+    auto *panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(EsperarQue([&] { return Componente<QLabel>(*panel, "labHoras")->text().contains(QStringLiteral("Grupo: 1B")); }));
+
+    TMarcoSoluc *nuevo = nullptr;
+    MediasHorasDesdeElMenu(nuevo);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(nuevo, nullptr);
+    ASSERT_TRUE(EsperarLoEncolado());
+    TMarcoSoluc *actual = GetParam().flotante ? nuevo : qobject_cast<TMarcoSoluc *>(ListaMarcoSoluc[0].data());
+    ASSERT_NE(actual, nullptr);
+    EXPECT_EQ(actual->RecursoActual, escuela::G1B);
+    EXPECT_EQ(MarcoSoluc.data(), actual) << "the frame in use is no longer the current one";
+    EXPECT_TRUE(ventana->Partes().barra.SolucionActiva()) << "the tool bar went to the data frame";
+    panel = qobject_cast<TFormInfoSesion *>(FormInfoSesion.data());
+    ASSERT_NE(panel, nullptr) << "no session panel";
+    EXPECT_TRUE(Expuesta(panel)) << "the session panel left the side panel";
+    const QString horas = Componente<QLabel>(*panel, "labHoras")->text();
+    EXPECT_TRUE(horas.contains(QStringLiteral("Grupo: 1B"))) << "the statistics speak of another group: " << horas.toStdString();
+    UsarMediasHoras = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parametros, ParametrosMarcoActual,
+                         ::testing::Values(CasoParametrosActual{"Flotante", true}, CasoParametrosActual{"Fijo", false}),
+                         [](const ::testing::TestParamInfo<CasoParametrosActual> &i) { return std::string(i.param.nombre); });
 
 } // namespace
 

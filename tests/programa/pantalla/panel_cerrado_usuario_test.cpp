@@ -22,6 +22,7 @@
 #include "programa/VentanaPrincipal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSplitter>
@@ -30,6 +31,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,7 +183,8 @@ TEST_P(HorarioCerrado, LasTeclasNoActuanSobreCeldasOcultas)
         const QPoint desde = split->handle(1)->geometry().center();
         const int abajo = c.resto == Resto::Nada ? split->height() : desde.y() + visto() - resto;
         Arrastrar(split, desde, QPoint(desde.x(), std::min(split->height(), abajo)));
-        Dejar(100);
+        // The panes laid out again and the timetable repainted before its view is measured.
+        ASSERT_TRUE(Asentada(g->window()));
     }
     if (c.resto == Resto::TitulosYMediaLinea) {
         ASSERT_GT(split->sizes().value(1), 0) << "the solution panel closed";
@@ -243,7 +246,9 @@ TEST_P(AnchoTrasVolver, LaVentanaNoCrece)
     case VueltaADatos::Pestana: ClicPestana(m->PaginaDe(PaginaDatos::Profes)); break;
     }
     ASSERT_TRUE(EsperarQue([&] { return v.Partes().barra.DatosActivos(); })) << "the data frame did not come in front";
-    Dejar(300);
+    // A window grows while its layout is redone with the buttons just shown: that is queued work,
+    // run before the window takes the user's input again.
+    ASSERT_TRUE(Asentada(&v));
     EXPECT_EQ(v.width(), 1024) << "the window grew";
 }
 
@@ -346,39 +351,91 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // How the frame the user was working in goes out of sight, and the command given afterwards.
-enum class Cierre { SeparadorAlFondo, SeparadorArriba, BotonSoloDatos };
-enum class OrdenTrasCierre { QuitarDeLaBarra, SuprimirLineaDelMenu };
+enum class Cierre {
+    SeparadorAlFondo,   // the handle above the solution panel dragged to the bottom
+    SeparadorArriba,    // the same handle dragged to the top
+    BotonSoloDatos,     // "Ver solo Datos"
+    ErroresArriba,      // the handle above the data frame's error list dragged to the top
+    LateralIzquierda    // the side panel's handle dragged to the window's left edge
+};
+enum class OrdenTrasCierre {
+    QuitarDeLaBarra,
+    SuprimirLineaDelMenu,
+    SuprimirConTecla,   // Ctrl+S
+    BorrarConTecla,     // Ctrl+Supr
+    CortarConTecla,     // Ctrl+X
+    CortarDeLaBarra,
+    MenuDeCelda         // the menu key, then the entry that takes the line or session away
+};
 
 struct CasoOrdenCerrada {
-    const char *nombre;
+    std::string nombre;
     bool enDatos;   // the sessions grid of the data frame (else the docked timetable)
     Cierre cierre;
     OrdenTrasCierre orden;
+    bool bajar = false;          // Down pressed once the pane is shut, which gives up the keyboard
+    QSize tamano{1400, 850};     // the main window's
 };
 
 void PrintTo(const CasoOrdenCerrada &c, std::ostream *os) { *os << c.nombre; }
+
+// The rows first met, then every way in after every way out of sight, Down pressed between, at
+// both window sizes: the keyboard given up, the command has no control to judge but the frame.
+std::vector<CasoOrdenCerrada> CasosOrdenCerrada()
+{
+    std::vector<CasoOrdenCerrada> casos = {
+        {"HorarioAlFondoQuitar", false, Cierre::SeparadorAlFondo, OrdenTrasCierre::QuitarDeLaBarra},
+        {"HorarioSoloDatosQuitar", false, Cierre::BotonSoloDatos, OrdenTrasCierre::QuitarDeLaBarra},
+        {"LineasArribaSuprimir", true, Cierre::SeparadorArriba, OrdenTrasCierre::SuprimirLineaDelMenu}};
+    struct Via {
+        const char *nombre;
+        OrdenTrasCierre orden;
+    };
+    const Via enDatos[] = {{"Menu", OrdenTrasCierre::SuprimirLineaDelMenu}, {"CtrlS", OrdenTrasCierre::SuprimirConTecla},
+                           {"CtrlSupr", OrdenTrasCierre::BorrarConTecla},    {"CtrlX", OrdenTrasCierre::CortarConTecla},
+                           {"Barra", OrdenTrasCierre::CortarDeLaBarra},       {"MenuDeCelda", OrdenTrasCierre::MenuDeCelda}};
+    const Via enSolucion[] = {{"Barra", OrdenTrasCierre::QuitarDeLaBarra}, {"MenuDeCelda", OrdenTrasCierre::MenuDeCelda}};
+    const std::pair<const char *, Cierre> cierresDatos[] = {
+        {"Errores", Cierre::ErroresArriba}, {"Arriba", Cierre::SeparadorArriba}, {"Lateral", Cierre::LateralIzquierda}};
+    const std::pair<const char *, Cierre> cierresSolucion[] = {
+        {"AlFondo", Cierre::SeparadorAlFondo}, {"SoloDatos", Cierre::BotonSoloDatos}, {"Lateral", Cierre::LateralIzquierda}};
+    for (const QSize tamano : {QSize(1024, 700), QSize(1600, 1000)}) {
+        const std::string t = std::to_string(tamano.width()) + "x" + std::to_string(tamano.height());
+        for (const auto &[cierre, c] : cierresDatos)
+            for (const Via &v : enDatos)
+                casos.push_back({std::string("Lineas") + cierre + "Bajar" + v.nombre + t, true, c, v.orden, true, tamano});
+        for (const auto &[cierre, c] : cierresSolucion)
+            for (const Via &v : enSolucion)
+                casos.push_back({std::string("Horario") + cierre + "Bajar" + v.nombre + t, false, c, v.orden, true, tamano});
+    }
+    return casos;
+}
 
 class OrdenACerrado : public HorarioEnPantalla, public ::testing::WithParamInterface<CasoOrdenCerrada> {};
 
 } // namespace
 
-// The frame last clicked is shut by a splitter or a layout button, and a command comes from the
-// tool bar or the menu bar: it acts on nothing nobody sees (the timetable's session stays placed,
-// the sessions grid keeps its lines).
+// The frame last clicked, or the pane of the frame that holds its current line, is shut by a
+// splitter or a layout button, and a command comes from the tool bar, the menu bar, its key or
+// the cell menu: it acts on nothing nobody sees (the timetable's session stays placed, the
+// sessions grid keeps its lines) and asks nothing about it.
 TEST_P(OrdenACerrado, NoActuaSobreLoQueNadieVe)
 {
     using namespace usuario;
     const CasoOrdenCerrada &c = GetParam();
-    RejillaDibujo *g = AbrirHorario({1400, 850});
+    RejillaDibujo *g = AbrirHorario(c.tamano);
     ASSERT_NE(g, nullptr);
+    TMarcoDatos *m = MarcoDatosActual();
+    ASSERT_NE(m, nullptr);
     RejillaDatos *lineas = nullptr;
     if (c.enDatos) {
-        TMarcoDatos *m = MarcoDatosActual();
-        ASSERT_NE(m, nullptr);
         ClicPestana(m->PaginaDe(PaginaDatos::Asig));
         lineas = Componente<RejillaDatos>(*m, "DBGridAsig");
         ASSERT_TRUE(EsperarQue([lineas] { return Expuesta(lineas) && lineas->model()->rowCount() > 1; }));
-        ClicCelda(lineas, 1, 1);
+        // Cut and delete take the lines chosen: the line is chosen by Ctrl+click.
+        const bool elegir = c.orden == OrdenTrasCierre::CortarConTecla || c.orden == OrdenTrasCierre::BorrarConTecla ||
+                            c.orden == OrdenTrasCierre::CortarDeLaBarra;
+        ClicCelda(lineas, 1, 1, elegir ? Qt::ControlModifier : Qt::NoModifier);
         ASSERT_TRUE(EsperarQue([&] { return lineas->hasFocus() && ventana->Partes().barra.DatosActivos(); }));
     } else {
         const QPoint celda = CeldaVista(fijo, matMartes);
@@ -389,32 +446,84 @@ TEST_P(OrdenACerrado, NoActuaSobreLoQueNadieVe)
     const int inicio = Sesiones[0].Inicio;
     ASSERT_GE(inicio, 0);
 
-    auto *split = ventana->Componente<QSplitter>("SplitHor");
-    if (c.cierre == Cierre::BotonSoloDatos) {
+    QSplitter *split = nullptr;
+    int cerrado = 0;
+    switch (c.cierre) {
+    case Cierre::BotonSoloDatos:
+        split = ventana->Componente<QSplitter>("SplitHor");
+        cerrado = 1;
         Clic(ventana->Componente<QToolButton>("SBLayout2"));
-    } else {
+        break;
+    case Cierre::SeparadorAlFondo:
+    case Cierre::SeparadorArriba:
+    case Cierre::ErroresArriba: {
+        split = c.cierre == Cierre::ErroresArriba ? Componente<QSplitter>(*m, "SplitErrores")
+                                                  : ventana->Componente<QSplitter>("SplitHor");
+        cerrado = c.cierre == Cierre::SeparadorAlFondo ? 1 : 0;
         const QPoint desde = split->handle(1)->geometry().center();
-        Arrastrar(split, desde, QPoint(desde.x(), c.cierre == Cierre::SeparadorArriba ? 0 : split->height()));
+        Arrastrar(split, desde, QPoint(desde.x(), cerrado ? split->height() : 0));
+        break;
     }
-    const int cerrado = c.cierre == Cierre::SeparadorArriba ? 0 : 1;
-    ASSERT_TRUE(EsperarQue([&] { return split->sizes().value(cerrado) == 0; })) << "the pane is not shut";
+    case Cierre::LateralIzquierda: {
+        split = ventana->Componente<QSplitter>("SplitVert");
+        const QPoint desde = split->handle(1)->geometry().center();
+        Arrastrar(split, desde, QPoint(0, desde.y()));
+        break;
+    }
+    }
+    ASSERT_TRUE(EsperarQue([&] { return split->sizes().value(cerrado) == 0; }))
+        << "the pane is not shut: " << split->sizes().value(cerrado) << " px";
+    if (c.bajar) {
+        ASSERT_TRUE(Tecla(Qt::Key_Down));
+    }
 
-    if (c.orden == OrdenTrasCierre::QuitarDeLaBarra) {
+    // Every question the command might ask is answered yes: only the command's own judgement
+    // keeps the line.
+    const size_t preguntas = mensajes.preguntas.size();
+    for (int k = 0; k < 4; ++k) mensajes.Responder(k % 2 ? IDOK : IDYES);
+    switch (c.orden) {
+    case OrdenTrasCierre::QuitarDeLaBarra: {
         auto *quitar = ventana->Componente<QToolButton>("SpeedButtonQuitar");
         ASSERT_TRUE(Expuesta(quitar) && quitar->isEnabled()) << "the tool bar offers no Quitar";
         Clic(quitar);
-    } else {
-        ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MEditar")}, ventana->Componente<QAction>("MSuprimirLinea")));
+        break;
     }
-    Dejar(200);
+    case OrdenTrasCierre::CortarDeLaBarra: {
+        auto *cortar = ventana->Componente<QToolButton>("SpeedButtonCorta");
+        ASSERT_TRUE(Expuesta(cortar)) << "the tool bar shows no Cortar";
+        Clic(cortar);
+        break;
+    }
+    case OrdenTrasCierre::SuprimirLineaDelMenu: {
+        auto *suprimir = ventana->Componente<QAction>("MSuprimirLinea");
+        // An entry the menu offers greyed acts on nothing either.
+        if (suprimir->isEnabled()) {
+            ASSERT_TRUE(Elegir({ventana->Componente<QMenu>("MEditar")}, suprimir));
+        }
+        break;
+    }
+    case OrdenTrasCierre::SuprimirConTecla: ASSERT_TRUE(Tecla(Qt::Key_S, Qt::ControlModifier)); break;
+    case OrdenTrasCierre::BorrarConTecla: ASSERT_TRUE(Tecla(Qt::Key_Delete, Qt::ControlModifier)); break;
+    case OrdenTrasCierre::CortarConTecla: ASSERT_TRUE(Tecla(Qt::Key_X, Qt::ControlModifier)); break;
+    case OrdenTrasCierre::MenuDeCelda: {
+        ASSERT_TRUE(Tecla(Qt::Key_Menu));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        EXPECT_EQ(menu, nullptr) << "a cell menu opened for what nobody sees";
+        if (menu) {
+            QObject *duena = c.enDatos ? static_cast<QObject *>(m) : fijo.data();
+            auto *entrada = duena->findChild<QAction *>(QString::fromLatin1(c.enDatos ? "MSuprimirLinea" : "MQuitar"));
+            ASSERT_TRUE(ElegirEnMenuAbierto(menu, entrada));
+        }
+        break;
+    }
+    }
+    // What the command queued (a removal, the grids refilled) has run.
+    ASSERT_TRUE(Asentada(ventana.get()));
     EXPECT_EQ(Sesiones[0].Inicio, inicio) << "the session was taken out of a timetable nobody sees";
     if (lineas) EXPECT_EQ(lineas->model()->rowCount(), lineasAntes) << "a line nobody sees was removed";
+    EXPECT_EQ(mensajes.preguntas.size(), preguntas)
+        << "a question was asked about what nobody sees: " << mensajes.preguntas.back().texto;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Separadores, OrdenACerrado,
-    ::testing::Values(
-        CasoOrdenCerrada{"HorarioAlFondoQuitar", false, Cierre::SeparadorAlFondo, OrdenTrasCierre::QuitarDeLaBarra},
-        CasoOrdenCerrada{"HorarioSoloDatosQuitar", false, Cierre::BotonSoloDatos, OrdenTrasCierre::QuitarDeLaBarra},
-        CasoOrdenCerrada{"LineasArribaSuprimir", true, Cierre::SeparadorArriba, OrdenTrasCierre::SuprimirLineaDelMenu}),
-    [](const ::testing::TestParamInfo<CasoOrdenCerrada> &i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Separadores, OrdenACerrado, ::testing::ValuesIn(CasosOrdenCerrada()),
+                         [](const ::testing::TestParamInfo<CasoOrdenCerrada> &i) { return i.param.nombre; });

@@ -9,14 +9,18 @@
 
 #include "comun/gui/componente.h"
 #include "datos/gui/MarcoDatos.h"
+#include "motor/gui/Generar.h"
 #include "plataforma/gui/rejilladatos.h"
 #include "plataforma/tabla.h"
 #include "programa/Main.h"
 #include "programa/MenusPrincipal.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 class ProgramaEnPantalla : public ProgramaPrueba {
 protected:
@@ -52,6 +56,35 @@ protected:
         if (!r) return r;
         if (RutaDatos != ruta) return ::testing::AssertionFailure() << "the data set open is " << RutaDatos;
         Asentar();
+        return ::testing::AssertionSuccess();
+    }
+
+    // The run chosen from "Generar" and its menu `menu`: in its dialog "Generar" is clicked whenever
+    // it waits, "Salir" once it shows the end ("F I N"); a list of incidents that comes is closed.
+    // Succeeds once the dialog came and is gone (at its end, or closed by the run itself, refused).
+    ::testing::AssertionResult GenerarDesdeMenus(const char *menu, const char *entrada)
+    {
+        QTimer reloj;
+        bool visto = false;
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || !usuario::Expuesta(w)) return;
+            if (w->objectName() == QStringLiteral("FormIncidencias")) return void(w->close());
+            auto *f = qobject_cast<TFormGenerar *>(w);
+            if (!f) return;
+            visto = true;
+            if (Componente<QLabel>(*f, "labTextoGen")->text().contains(QStringLiteral("F I N")))
+                usuario::Clic(Componente<QPushButton>(*f, "BSalir"));
+            else if (auto *b = Componente<QPushButton>(*f, "BGenerar"); b->isVisible() && b->isEnabled())
+                usuario::Clic(b);
+        });
+        reloj.start(30);
+        auto r = usuario::ElegirEnMenus(ventana->Partes().menus.Actual(),
+                                        {ventana->Componente<QMenu>("MGenerar"), ventana->Componente<QMenu>(menu)},
+                                        ventana->Componente<QAction>(entrada));
+        if (!r) return r;
+        if (!usuario::EsperarQue([&] { return visto && !QApplication::activeModalWidget(); }))
+            return ::testing::AssertionFailure() << "the run's dialog did not come or did not close";
         return ::testing::AssertionSuccess();
     }
 
