@@ -5,8 +5,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QSplitter>
+#include <QSplitterHandle>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -69,6 +74,35 @@ bool TeclasALaVista::ALaVista(const QWidget *w)
 bool TeclasALaVista::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
+    if ((tipo == QEvent::MouseButtonRelease && qobject_cast<QSplitterHandle *>(objeto)) ||
+        (tipo == QEvent::Resize && objeto->isWidgetType() && qobject_cast<QSplitter *>(objeto->parent()) &&
+         static_cast<QWidget *>(objeto)->window()->isVisible())) {
+        // A splitter's pane resized, by a drag or as the window lays its panels out: once the
+        // panes have their sizes, a control left with less than a line in sight gives up the
+        // keyboard now, not at the next key, so that the keyboard is never on what the user
+        // cannot see.
+        if (!revision_) {
+            revision_ = true;
+            QTimer::singleShot(0, this, [this] {
+                revision_ = false;
+                QWidget *foco = QApplication::focusWidget();
+                if (foco && foco->isVisible() && foco->window()->windowType() != Qt::Popup && !ALaVista(foco))
+                    CederTeclado(foco);
+            });
+        }
+        return false;
+    }
+    if (tipo == QEvent::FocusIn) {
+        // Tab and Shift+Tab go to the next control in sight: one in a closed pane is passed over.
+        const auto razon = static_cast<QFocusEvent *>(evento)->reason();
+        auto *w = qobject_cast<QWidget *>(objeto);
+        if (w && (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason) && w->isVisible() && !ALaVista(w)) {
+            QTimer::singleShot(0, this, [w = QPointer<QWidget>(w), razon] {
+                if (w && w->hasFocus()) PasarDeLargo(w, razon);
+            });
+        }
+        return false;
+    }
     if (tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) return false;
     // Judged once, where the keyboard is: the key then passes on to the control's parents.
     QWidget *foco = QApplication::focusWidget();
@@ -87,6 +121,22 @@ bool TeclasALaVista::eventFilter(QObject *objeto, QEvent *evento)
     }
     CederTeclado(foco);
     return true;
+}
+
+void TeclasALaVista::PasarDeLargo(QWidget *oculto, Qt::FocusReason razon)
+{
+    const bool atras = razon == Qt::BacktabFocusReason;
+    QWidget *w = oculto;
+    for (int paso = 0; paso < 1000; ++paso) {
+        w = atras ? w->previousInFocusChain() : w->nextInFocusChain();
+        if (!w || w == oculto) break;
+        if (w->window() == oculto->window() && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy() && ALaVista(w)) {
+            w->setFocus(razon);
+            return;
+        }
+    }
+    CederTeclado(oculto);
 }
 
 void TeclasALaVista::CederTeclado(QWidget *oculto)

@@ -1,12 +1,14 @@
 #pragma once
 // Keys act only on what the user sees. A splitter dragged to its end can leave a pane a few
 // pixels high, or none, while a control in it still holds the keyboard: a grid whose view no
-// longer shows one whole line, a field clipped away. A key that reaches such a control is
-// dropped and the control gives up the keyboard to no other control: the window keeps no focus
-// widget until Tab or a click chooses one, so no key acts on lines nobody sees, nor on a control
-// the user did not choose. Alt with a letter and the function keys still reach the window's menus
-// and commands once the keyboard is given up; Enter presses no default button of the window while
-// no control holds its keyboard.
+// longer shows one whole line, a field clipped away; the window laying out its panels for a frame
+// can do the same. Such a control gives up the keyboard once the panes have their sizes, and a
+// key that reaches one (a pane squeezed some other way) is dropped, the control giving up the
+// keyboard then. It goes to no other control: the window keeps no focus widget until Tab or a
+// click chooses one, so no key acts on lines nobody sees, nor on a control the user did not
+// choose; Tab and Shift+Tab pass over controls out of sight. Alt with a letter and the function keys still reach the window's menus and commands
+// once the keyboard is given up; Enter presses no default button of the window while no control
+// holds its keyboard.
 //
 // One per program, made with the main window; it watches the whole application while it lives.
 
@@ -30,4 +32,9 @@ protected:
 private:
     // Takes the keyboard from `oculto` (and from the grid of a cell editor), giving it to no one.
     static void CederTeclado(QWidget *oculto);
+    // Tab or Shift+Tab (`razon`) brought the keyboard to `oculto`, out of sight: it goes on to the
+    // next control in sight in that direction, or to none.
+    static void PasarDeLargo(QWidget *oculto, Qt::FocusReason razon);
+
+    bool revision_ = false;   // a look at the keyboard's control queued after a pane resized
 };
