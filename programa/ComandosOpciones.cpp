@@ -132,9 +132,11 @@ void TComandosOpciones::MParametrosGeneralesClick()
     if (EjecutarParametrosGenerales(v_) != ParaGenAceptado) return;
     // Sessions are cut in units of the time unit: in another unit the sessions in memory are
     // rebuilt from the data, keeping where they stand, whether or not the frames rebuild them on
-    // their own when entered.
-    const bool otraUnidad = UsarMediasHoras != unidad;
-    if (otraUnidad) SesionesActualizadas = 0;
+    // their own when entered; before the frames are, so that each is built on them.
+    if (UsarMediasHoras != unidad) {
+        SesionesActualizadas = 0;
+        if (HaySolucion) RegenerarSesiones();
+    }
     // The frames are rebuilt, every one the user had open: each comes back where it stood, on
     // its page and its teacher, group or room, and the current one stays current.
     std::vector<VistaDeMarco> vistas;
@@ -153,11 +155,6 @@ void TComandosOpciones::MParametrosGeneralesClick()
     if (actual) {
         MarcoSoluc = actual;
         m_.Usado(actual);
-    }
-    if (otraUnidad && HaySolucion && !SesionesActualizadas) {
-        RegenerarSesiones();
-        for (const QPointer<TMarcoSolucBase> &m : ListaMarcoSoluc)
-            if (m) m->RefrescarMarcoSoluc();
     }
     // The user goes on where they were: in the current solution frame, entered as a click
     // enters it (its commands, its session panel and statistics), or, as after opening, in the
