@@ -453,23 +453,29 @@ using CeldasDeLinea = std::map<std::pair<int, int>, int>;   // (line, cell) -> t
 
 bool EsConexion(const TSesion &s) { return s.NCON != NINGUNO || s.NCONFLEX != NINGUNO; }
 
-// The cells held by old ring t's members and its base, when it is a connection ring whose real
-// members are all placed, not yet carried over, and some not one unit of the new stack long;
-// empty otherwise.
-CeldasDeLinea CeldasConexViejas(int t, int tamano, int &base)
+// The cells of the week each line had unplaced in an old ring: a line that joined a flexible
+// connection where its cells were not free stays out of a ring the others kept.
+using CeldasSinColocar = std::map<int, int>;   // line -> cells
+
+// The cells held by old ring t's placed members and its base, when it is a connection ring whose
+// real members are not yet carried over, some placed and some not one unit of the new stack
+// long; empty otherwise. `sinColocar` gets the cells of the unplaced members by line.
+CeldasDeLinea CeldasConexViejas(int t, int tamano, int &base, CeldasSinColocar &sinColocar)
 {
     bool otra = false;
+    sinColocar.clear();
     for (int i = t; i < t + tamano; ++i) {
         const TSesion &v = SesionesPrevias[i];
         if (v.Disgregada || !EsConexion(v)) return {};
         if (!LineaReal(v)) continue;
-        if (v.Inicio < 0 || v.Longitud < 1 || v.Emparejada == 1) return {};
+        if (v.Longitud < 1 || v.Emparejada == 1) return {};
         otra = otra || v.Longitud != CeldasUnidad();
+        if (v.Inicio < 0) sinColocar[v.Linea] += v.Longitud;
     }
     CeldasDeLinea celdas;
     for (int i = t; otra && i < t + tamano; ++i) {
         const TSesion &v = SesionesPrevias[i];
-        if (!LineaReal(v)) continue;
+        if (!LineaReal(v) || v.Inicio < 0) continue;
         base = v.Inicio - DesplazamientoEnAnillo(v);
         for (int c = v.Inicio; c < v.Inicio + v.Longitud; ++c)
             if (!celdas.emplace(std::make_pair(v.Linea, c), i).second) return {};
@@ -478,9 +484,10 @@ CeldasDeLinea CeldasConexViejas(int t, int tamano, int &base)
 }
 
 // Pairs new ring `anillo` with the old cells at base: every real new member unplaced and over
-// cells its line held, every cell held covered once. 0 when not; else the lowest comparison.
-int CubrirCeldasConex(const std::vector<int> &anillo, const CeldasDeLinea &viejas, int base, int pasada,
-                      std::vector<int> &pares, std::vector<int> &fuentes)
+// cells its line held, or, as long as its line had as many cells unplaced in the old ring, left
+// unplaced; every cell held covered once. 0 when not; else the lowest comparison.
+int CubrirCeldasConex(const std::vector<int> &anillo, const CeldasDeLinea &viejas, CeldasSinColocar sinColocar,
+                      int base, int pasada, std::vector<int> &pares, std::vector<int> &fuentes)
 {
     pares.assign(anillo.size(), -1);
     fuentes.assign(anillo.size(), -1);
@@ -491,8 +498,16 @@ int CubrirCeldasConex(const std::vector<int> &anillo, const CeldasDeLinea &vieja
         if (!LineaReal(n)) continue;
         if (n.Inicio >= 0 || n.Longitud < 1) return 0;
         const int desde = base + DesplazamientoEnAnillo(n);
-        for (int c = desde; c < desde + n.Longitud; ++c)
-            if (!viejas.count({n.Linea, c}) || !cubiertas.insert({n.Linea, c}).second) return 0;
+        bool tenidas = true;
+        for (int c = desde; c < desde + n.Longitud && tenidas; ++c)
+            tenidas = viejas.count({n.Linea, c}) && !cubiertas.count({n.Linea, c});
+        if (!tenidas) {
+            auto it = sinColocar.find(n.Linea);
+            if (it == sinColocar.end() || it->second < n.Longitud) return 0;
+            it->second -= n.Longitud;
+            continue;
+        }
+        for (int c = desde; c < desde + n.Longitud; ++c) cubiertas.insert({n.Linea, c});
         const int fuente = viejas.at({n.Linea, desde});
         const TSesion &v = SesionesPrevias[fuente];
         const int valor = MismaConexion(n, v) ? PuntosCampos(n, v) : 0;
@@ -507,14 +522,15 @@ int CubrirCeldasConex(const std::vector<int> &anillo, const CeldasDeLinea &vieja
 int EmparejarConexOtraUnidad(int t, std::vector<int> &pares, std::vector<int> &fuentes, int &tamano, int pasada)
 {
     int base = 0;
-    const CeldasDeLinea viejas = CeldasConexViejas(t, tamano, base);
+    CeldasSinColocar sinColocar;
+    const CeldasDeLinea viejas = CeldasConexViejas(t, tamano, base, sinColocar);
     if (viejas.empty()) return 0;
     std::unordered_set<int> probados;
     int q = 0;
     Indice.Recorrer(SesionesPrevias[viejas.begin()->second], pasada, [&](int c) {
         const std::vector<int> anillo = MiembrosNuevos(c);
         if (anillo.empty() || !probados.insert(anillo.front()).second) return false;
-        q = CubrirCeldasConex(anillo, viejas, base, pasada, pares, fuentes);
+        q = CubrirCeldasConex(anillo, viejas, sinColocar, base, pasada, pares, fuentes);
         return q != 0;
     });
     if (q) tamano = static_cast<int>(pares.size());

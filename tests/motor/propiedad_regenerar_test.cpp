@@ -165,6 +165,11 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
         // GEH 2A split "21": its lesson left over went to TEC 2A, of the same group, where the
         // teacher of TEC 2A teaches MAT 1B, and MAT 1B gave way.
         {"a lesson carried to another line pushes out one that kept its place", "S:202", "sesiones:18650:70299"},
+        // LEN 2C joins flexible connection 6 at level 4 and finds one of its two columns taken:
+        // that ring keeps the other lines' lesson with LEN 2C out of it. Turned to half hours,
+        // the ring still holds the cells of the lines placed in it.
+        {"a line joins a flexible connection, then half hours are turned on", "S:975968530001",
+         "flex_entra:23570:17512 mediashoras:61745:81855"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
