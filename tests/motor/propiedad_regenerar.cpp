@@ -563,16 +563,17 @@ bool ComprobarConservadas(Estado &st, const std::vector<Leccion> &antes, const C
     }
     // The levels of a flexible connection that a line moved to or left while other lines held
     // them: the lines of one level follow each other in the grid, so that level's layout is new.
+    // A line that leaves the connection leaves its level too.
     std::set<std::pair<int, int>> nivelesNuevos;
     for (int l = 0; l < static_cast<int>(lineasAntes.size()); ++l) {
         const int m = c.mapa[l];
         if (m < 0 || !EnUso(m)) continue;
-        const TLineaAsig &x = LineasAsig[m];
-        if (x.NCONFLEX != NINGUNO && x.NCONFLEX == lineasAntes[l].NCONFLEX && x.NIVELCON != lineasAntes[l].NIVELCON)
-        {
+        const TLineaAsig &x = LineasAsig[m], &y = lineasAntes[l];
+        if (x.NCONFLEX != NINGUNO && x.NCONFLEX == y.NCONFLEX && x.NIVELCON != y.NIVELCON) {
             nivelesNuevos.insert({x.NCONFLEX, x.NIVELCON});
-            nivelesNuevos.insert({x.NCONFLEX, lineasAntes[l].NIVELCON});
+            nivelesNuevos.insert({x.NCONFLEX, y.NIVELCON});
         }
+        if (y.NCONFLEX != NINGUNO && x.NCONFLEX != y.NCONFLEX) nivelesNuevos.insert({y.NCONFLEX, y.NIVELCON});
     }
     // The rings whose cells no longer hold. A changed line's old lesson, with the line's new
     // group, teacher and room, shares one with a lesson at the same time: one of the two rings

@@ -170,6 +170,11 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
         // the ring still holds the cells of the lines placed in it.
         {"a line joins a flexible connection, then half hours are turned on", "S:975968530001",
          "flex_entra:23570:17512 mediashoras:61745:81855"},
+        // ALE 3B moves to level 3 beside FRA 3A and is placed in columns of its own; FRA 3A
+        // leaves, and ALE 3B takes its columns with the lines of levels 1 and 2, whose cells
+        // differ from its own: the level's layout is new, and one of the two gives way.
+        {"a line moves to a level another holds, then that other leaves", "S:975968530019",
+         "flex_nivel:80264:12373 flex_sale:97916:43868"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
