@@ -1161,6 +1161,17 @@ std::unordered_map<int, int> NumerosFlexiblesNuevos()
     return numeros;
 }
 
+// The key of a flexible member's line in its connection and level: its key without the column.
+std::array<int, 5> ClaveLineaFlexible(const std::array<int, 6> &c) { return {c[0], c[1], c[3], c[4], c[5]}; }
+
+// Whether another member of session i's ring is placed.
+bool OtroColocado(int i)
+{
+    bool otro = false;
+    RecorrerAnillo(i, [&](int k) { otro = otro || (k != i && Colocada(Sesiones[k])); }, UltimaSesion);
+    return otro;
+}
+
 void RecuperarConexFlexibles()
 {
     const std::unordered_map<int, int> numeros = NumerosFlexiblesNuevos();
@@ -1170,17 +1181,15 @@ void RecuperarConexFlexibles()
         if (auto it = numeros.find(clave[0]); it != numeros.end()) clave[0] = it->second;
         copias[clave] = i;
     }
-    std::vector<int> sinCopia;
-    for (int i = 0; i <= UltimaSesion; ++i) {
+    // The copies of each line in its connection and level, in column order.
+    std::map<std::array<int, 5>, std::vector<int>> deLinea;
+    for (const auto &[clave, i] : copias)
+        if (LineaReal(SesionesPrevias[i])) deLinea[ClaveLineaFlexible(clave)].push_back(i);
+    std::unordered_set<int> tomadas;
+    auto tomar = [&](int i, int c) {
         TSesion &s = Sesiones[i];
-        if (s.NCONFLEX == NINGUNO) continue;
-        auto it = copias.find(ClaveFlexible(s));
-        if (it == copias.end()) {
-            if (LineaReal(s) && s.Inicio < 0) sinCopia.push_back(i);
-            continue;
-        }
-        const TSesion &copia = SesionesPrevias[it->second];
-        if (LineaReal(copia) && copia.Longitud != CeldasUnidad()) continue;
+        const TSesion &copia = SesionesPrevias[c];
+        tomadas.insert(c);
         const int siguiente = s.Siguiente, nivel = s.NIVELCON, numero = s.NCONFLEX, emparejada = s.Emparejada;
         const unsigned char fila = s.Fila;
         s = copia;
@@ -1195,8 +1204,40 @@ void RecuperarConexFlexibles()
             AnotarLlevada(copia, s);
             EscribirOcupacion(i);
         }
+    };
+    std::vector<int> sinCopia;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        TSesion &s = Sesiones[i];
+        if (s.NCONFLEX == NINGUNO) continue;
+        auto it = copias.find(ClaveFlexible(s));
+        if (it == copias.end()) {
+            if (LineaReal(s) && s.Inicio < 0) sinCopia.push_back(i);
+            continue;
+        }
+        const TSesion &copia = SesionesPrevias[it->second];
+        if (LineaReal(copia) && copia.Longitud != CeldasUnidad()) continue;
+        tomar(i, it->second);
     }
-    for (int i : sinCopia) PonerConColumna(i);
+    // A member without a copy in its column: a line of its level laid in other columns than before
+    // (a line of the same group moved to a lower level and takes the columns ahead of it). Alone in
+    // its ring, it takes the first copy of its line at its level not yet taken, where its cells are
+    // free; beside placed members, it follows them.
+    for (int i : sinCopia) {
+        if (OtroColocado(i)) {
+            PonerConColumna(i);
+            continue;
+        }
+        std::array<int, 6> clave = ClaveFlexible(Sesiones[i]);
+        auto it = deLinea.find(ClaveLineaFlexible(clave));
+        if (it == deLinea.end()) continue;
+        for (int c : it->second) {
+            const TSesion &copia = SesionesPrevias[c];
+            if (tomadas.count(c) || copia.Longitud != Sesiones[i].Longitud || copia.Longitud != CeldasUnidad()) continue;
+            if (Colocada(copia) && (copia.Inicio >= CeldasEnUso() || !CeldasLibres(Sesiones[i], copia.Inicio))) continue;
+            tomar(i, c);
+            break;
+        }
+    }
 }
 
 // Whether placed member m may keep its cells: inside the week, no cell already held by a ring

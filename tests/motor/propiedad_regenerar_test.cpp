@@ -175,6 +175,11 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
         // differ from its own: the level's layout is new, and one of the two gives way.
         {"a line moves to a level another holds, then that other leaves", "S:975968530019",
          "flex_nivel:80264:12373 flex_sale:97916:43868"},
+        // MAT 4B joins flexible connection 10 at level 6, in the columns after INF 4B's at level
+        // 4; INF 4B moves down to level 2 behind another line, and MAT 4B's columns move on by
+        // three: its lessons follow it there.
+        {"a line's columns move on when a line of its group changes level", "S:976068530039",
+         "anadirgrupo:65179:2725 flex_entra:50663:94909 flex_nivel:14901:50387"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
