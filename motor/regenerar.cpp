@@ -578,6 +578,19 @@ void EscribirOcupacion(int i)
             if (o) o[c] = i;
 }
 
+// Takes placed session i out: its cells in the occupancy that it holds are freed.
+void QuitarColocada(int i)
+{
+    int *ocup[3];
+    OcupacionesDe(Sesiones[i], ocup);
+    int desde, hasta;
+    CeldasColocada(Sesiones[i], desde, hasta);
+    for (int c = desde; c < hasta; ++c)
+        for (int *o : ocup)
+            if (o && o[c] == i) o[c] = -1;
+    Sesiones[i].Inicio = LIBRE;
+}
+
 // Whether no cell a placed session s would cover is held in its group's, teacher's or room's
 // occupancy.
 bool CeldasSinOcupar(const TSesion &s)
@@ -1122,15 +1135,22 @@ void BuscarLineaDeNuevo(TSesion &s)
     }
 }
 
+// The base of the first other placed member of session i's ring, LIBRE when none is placed.
+int BaseOtroColocado(int i)
+{
+    int base = LIBRE;
+    RecorrerAnillo(i, [&](int k) {
+        if (base == LIBRE && k != i && Colocada(Sesiones[k])) base = BaseAnillo(Sesiones[k]);
+    }, UltimaSesion);
+    return base;
+}
+
 // A member of a flexible ring that had no saved copy (its line joined the connection or changed
 // level) goes where the other members of its column were kept, when its cells are free there.
 void PonerConColumna(int i)
 {
     TSesion &s = Sesiones[i];
-    int base = LIBRE;
-    RecorrerAnillo(i, [&](int k) {
-        if (base == LIBRE && k != i && Colocada(Sesiones[k])) base = BaseAnillo(Sesiones[k]);
-    }, UltimaSesion);
+    const int base = BaseOtroColocado(i);
     if (base == LIBRE) return;
     const int inicio = InicioMiembro(s, base);
     if (inicio < 0 || inicio + s.Longitud > CeldasEnUso() || !CeldasLibres(s, inicio)) return;
@@ -1163,14 +1183,6 @@ std::unordered_map<int, int> NumerosFlexiblesNuevos()
 
 // The key of a flexible member's line in its connection and level: its key without the column.
 std::array<int, 5> ClaveLineaFlexible(const std::array<int, 6> &c) { return {c[0], c[1], c[3], c[4], c[5]}; }
-
-// Whether another member of session i's ring is placed.
-bool OtroColocado(int i)
-{
-    bool otro = false;
-    RecorrerAnillo(i, [&](int k) { otro = otro || (k != i && Colocada(Sesiones[k])); }, UltimaSesion);
-    return otro;
-}
 
 void RecuperarConexFlexibles()
 {
@@ -1211,7 +1223,7 @@ void RecuperarConexFlexibles()
         if (s.NCONFLEX == NINGUNO) continue;
         auto it = copias.find(ClaveFlexible(s));
         if (it == copias.end()) {
-            if (LineaReal(s) && s.Inicio < 0) sinCopia.push_back(i);
+            if (LineaReal(s)) sinCopia.push_back(i);
             continue;
         }
         const TSesion &copia = SesionesPrevias[it->second];
@@ -1219,14 +1231,18 @@ void RecuperarConexFlexibles()
         tomar(i, it->second);
     }
     // A member without a copy in its column: a line of its level laid in other columns than before
-    // (a line of the same group moved to a lower level and takes the columns ahead of it). Alone in
-    // its ring, it takes the first copy of its line at its level not yet taken, where its cells are
-    // free; beside placed members, it follows them.
+    // (a line of the same group moved to a lower level and takes the columns ahead of it), or a
+    // line that joined. Beside placed members, it follows them, also when the passes placed it
+    // elsewhere: they may have carried another column's cells to its ring, which the other members
+    // have just left for their own copies. Alone in its ring, it keeps what the passes gave it, or
+    // else takes the first copy of its line at its level not yet taken, where its cells are free.
     for (int i : sinCopia) {
-        if (OtroColocado(i)) {
-            PonerConColumna(i);
+        if (const int base = BaseOtroColocado(i); base != LIBRE) {
+            if (Colocada(Sesiones[i]) && Sesiones[i].Inicio != InicioMiembro(Sesiones[i], base)) QuitarColocada(i);
+            if (!Colocada(Sesiones[i])) PonerConColumna(i);
             continue;
         }
+        if (Colocada(Sesiones[i])) continue;
         std::array<int, 6> clave = ClaveFlexible(Sesiones[i]);
         auto it = deLinea.find(ClaveLineaFlexible(clave));
         if (it == deLinea.end()) continue;

@@ -180,6 +180,12 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
         // three: its lessons follow it there.
         {"a line's columns move on when a line of its group changes level", "S:976068530039",
          "anadirgrupo:65179:2725 flex_entra:50663:94909 flex_nivel:14901:50387"},
+        // LEN 4A joins flexible connection 10 at level 1, ahead of the line there, whose columns
+        // move on: the passes carried a column's cells to the ring of the one before it, and LEN
+        // 4A stayed there while the other members took their own cells back. "Poner" later put
+        // that ring together and took a lesson of LEN 4A out.
+        {"a line joins a flexible connection ahead of a line of its level", "S:976068530054",
+         "conex_sale:33836:98525 flex_entra:36801:89733 flex_nivel:43696:28652"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
