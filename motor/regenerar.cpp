@@ -567,7 +567,8 @@ void CeldasColocada(const TSesion &s, int &desde, int &hasta)
     desde = std::max(desde, s.Inicio);
 }
 
-void EscribirOcupacion(int i)
+// f on each occupancy cell that placed session i covers.
+template <typename F> void PorCeldaOcupada(int i, F f)
 {
     int *ocup[3];
     OcupacionesDe(Sesiones[i], ocup);
@@ -575,19 +576,20 @@ void EscribirOcupacion(int i)
     CeldasColocada(Sesiones[i], desde, hasta);
     for (int c = desde; c < hasta; ++c)
         for (int *o : ocup)
-            if (o) o[c] = i;
+            if (o) f(o[c]);
+}
+
+void EscribirOcupacion(int i)
+{
+    PorCeldaOcupada(i, [i](int &celda) { celda = i; });
 }
 
 // Takes placed session i out: its cells in the occupancy that it holds are freed.
 void QuitarColocada(int i)
 {
-    int *ocup[3];
-    OcupacionesDe(Sesiones[i], ocup);
-    int desde, hasta;
-    CeldasColocada(Sesiones[i], desde, hasta);
-    for (int c = desde; c < hasta; ++c)
-        for (int *o : ocup)
-            if (o && o[c] == i) o[c] = -1;
+    PorCeldaOcupada(i, [i](int &celda) {
+        if (celda == i) celda = LIBRE;
+    });
     Sesiones[i].Inicio = LIBRE;
 }
 
