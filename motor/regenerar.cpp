@@ -748,6 +748,17 @@ bool LibreParaOtraLinea(const std::vector<int> &pares, const std::vector<int> &f
     return true;
 }
 
+// Whether old session t heads a ring (its link goes to a later copy) some other real member of
+// which is placed: a line that joined a connection where its cells were not free stays out of the
+// ring the other lines keep, and the ring is still theirs to carry.
+bool OtroMiembroColocado(int t)
+{
+    const int ultimo = std::min(SesionesPrevias[t].Siguiente, UltimaSesionPrevia);
+    for (int i = t + 1; i <= ultimo; ++i)
+        if (LineaReal(SesionesPrevias[i]) && SesionesPrevias[i].Inicio >= 0) return true;
+    return false;
+}
+
 // One pass of step 4. The placed rings go first (`sinColocar` false); then, so that they never
 // take a new ring a placed one could have kept its cells in, the unplaced rings that carry an
 // edit of the user (`sinColocar` true): their reassignments and splits are kept, not their cells.
@@ -760,7 +771,7 @@ void Pasada(int pasada, bool sinColocar, bool soloSuLinea)
     int t = 0;
     while (t <= UltimaSesionPrevia) {
         const TSesion &v = SesionesPrevias[t];
-        if (v.Emparejada == 1 || (!sinColocar && LineaReal(v) && v.Inicio < 0)) {
+        if (v.Emparejada == 1 || (!sinColocar && LineaReal(v) && v.Inicio < 0 && !OtroMiembroColocado(t))) {
             ++t;
             continue;
         }

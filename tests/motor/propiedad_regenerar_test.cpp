@@ -186,6 +186,11 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
         // that ring together and took a lesson of LEN 4A out.
         {"a line joins a flexible connection ahead of a line of its level", "S:976068530054",
          "conex_sale:33836:98525 flex_entra:36801:89733 flex_nivel:43696:28652"},
+        // MUS 1A joins flexible connection 6 at level 1, the first row, where its cells are not
+        // free: the rings it heads are placed but for it. Turned to half hours, they keep the
+        // cells of the other lines.
+        {"a line heading a flexible ring stays out of it, then half hours are turned on", "S:124832766008",
+         "flex_entra:68624:42065 mediashoras:42709:82015"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
