@@ -191,6 +191,11 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
         // cells of the other lines.
         {"a line heading a flexible ring stays out of it, then half hours are turned on", "S:124832766008",
          "flex_entra:68624:42065 mediashoras:42709:82015"},
+        // EF 1A joins flexible connection 6 at level 1 and shares a teacher with ALE 3B at level 2:
+        // FRA 3A and ALE 3B move to columns of their own. EF 1A leaves, and they come back to the
+        // columns of levels 3 and 4, whose lessons are elsewhere: one of the two gives way.
+        {"a line joins and leaves, the lines it pushed on come back", "S:102658014028",
+         "flex_entra:27844:25683 flex_sale:65110:84204"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
