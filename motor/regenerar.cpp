@@ -453,23 +453,29 @@ using CeldasDeLinea = std::map<std::pair<int, int>, int>;   // (line, cell) -> t
 
 bool EsConexion(const TSesion &s) { return s.NCON != NINGUNO || s.NCONFLEX != NINGUNO; }
 
-// The cells held by old ring t's members and its base, when it is a connection ring whose real
-// members are all placed, not yet carried over, and some not one unit of the new stack long;
-// empty otherwise.
-CeldasDeLinea CeldasConexViejas(int t, int tamano, int &base)
+// The cells of the week each line had unplaced in an old ring: a line that joined a flexible
+// connection where its cells were not free stays out of a ring the others kept.
+using CeldasSinColocar = std::map<int, int>;   // line -> cells
+
+// The cells held by old ring t's placed members and its base, when it is a connection ring whose
+// real members are not yet carried over, some placed and some not one unit of the new stack
+// long; empty otherwise. `sinColocar` gets the cells of the unplaced members by line.
+CeldasDeLinea CeldasConexViejas(int t, int tamano, int &base, CeldasSinColocar &sinColocar)
 {
     bool otra = false;
+    sinColocar.clear();
     for (int i = t; i < t + tamano; ++i) {
         const TSesion &v = SesionesPrevias[i];
         if (v.Disgregada || !EsConexion(v)) return {};
         if (!LineaReal(v)) continue;
-        if (v.Inicio < 0 || v.Longitud < 1 || v.Emparejada == 1) return {};
+        if (v.Longitud < 1 || v.Emparejada == 1) return {};
         otra = otra || v.Longitud != CeldasUnidad();
+        if (v.Inicio < 0) sinColocar[v.Linea] += v.Longitud;
     }
     CeldasDeLinea celdas;
     for (int i = t; otra && i < t + tamano; ++i) {
         const TSesion &v = SesionesPrevias[i];
-        if (!LineaReal(v)) continue;
+        if (!LineaReal(v) || v.Inicio < 0) continue;
         base = v.Inicio - DesplazamientoEnAnillo(v);
         for (int c = v.Inicio; c < v.Inicio + v.Longitud; ++c)
             if (!celdas.emplace(std::make_pair(v.Linea, c), i).second) return {};
@@ -478,9 +484,10 @@ CeldasDeLinea CeldasConexViejas(int t, int tamano, int &base)
 }
 
 // Pairs new ring `anillo` with the old cells at base: every real new member unplaced and over
-// cells its line held, every cell held covered once. 0 when not; else the lowest comparison.
-int CubrirCeldasConex(const std::vector<int> &anillo, const CeldasDeLinea &viejas, int base, int pasada,
-                      std::vector<int> &pares, std::vector<int> &fuentes)
+// cells its line held, or, as long as its line had as many cells unplaced in the old ring, left
+// unplaced; every cell held covered once. 0 when not; else the lowest comparison.
+int CubrirCeldasConex(const std::vector<int> &anillo, const CeldasDeLinea &viejas, CeldasSinColocar sinColocar,
+                      int base, int pasada, std::vector<int> &pares, std::vector<int> &fuentes)
 {
     pares.assign(anillo.size(), -1);
     fuentes.assign(anillo.size(), -1);
@@ -491,8 +498,16 @@ int CubrirCeldasConex(const std::vector<int> &anillo, const CeldasDeLinea &vieja
         if (!LineaReal(n)) continue;
         if (n.Inicio >= 0 || n.Longitud < 1) return 0;
         const int desde = base + DesplazamientoEnAnillo(n);
-        for (int c = desde; c < desde + n.Longitud; ++c)
-            if (!viejas.count({n.Linea, c}) || !cubiertas.insert({n.Linea, c}).second) return 0;
+        bool tenidas = true;
+        for (int c = desde; c < desde + n.Longitud && tenidas; ++c)
+            tenidas = viejas.count({n.Linea, c}) && !cubiertas.count({n.Linea, c});
+        if (!tenidas) {
+            auto it = sinColocar.find(n.Linea);
+            if (it == sinColocar.end() || it->second < n.Longitud) return 0;
+            it->second -= n.Longitud;
+            continue;
+        }
+        for (int c = desde; c < desde + n.Longitud; ++c) cubiertas.insert({n.Linea, c});
         const int fuente = viejas.at({n.Linea, desde});
         const TSesion &v = SesionesPrevias[fuente];
         const int valor = MismaConexion(n, v) ? PuntosCampos(n, v) : 0;
@@ -507,14 +522,15 @@ int CubrirCeldasConex(const std::vector<int> &anillo, const CeldasDeLinea &vieja
 int EmparejarConexOtraUnidad(int t, std::vector<int> &pares, std::vector<int> &fuentes, int &tamano, int pasada)
 {
     int base = 0;
-    const CeldasDeLinea viejas = CeldasConexViejas(t, tamano, base);
+    CeldasSinColocar sinColocar;
+    const CeldasDeLinea viejas = CeldasConexViejas(t, tamano, base, sinColocar);
     if (viejas.empty()) return 0;
     std::unordered_set<int> probados;
     int q = 0;
     Indice.Recorrer(SesionesPrevias[viejas.begin()->second], pasada, [&](int c) {
         const std::vector<int> anillo = MiembrosNuevos(c);
         if (anillo.empty() || !probados.insert(anillo.front()).second) return false;
-        q = CubrirCeldasConex(anillo, viejas, base, pasada, pares, fuentes);
+        q = CubrirCeldasConex(anillo, viejas, sinColocar, base, pasada, pares, fuentes);
         return q != 0;
     });
     if (q) tamano = static_cast<int>(pares.size());
@@ -551,7 +567,8 @@ void CeldasColocada(const TSesion &s, int &desde, int &hasta)
     desde = std::max(desde, s.Inicio);
 }
 
-void EscribirOcupacion(int i)
+// f on each occupancy cell that placed session i covers.
+template <typename F> void PorCeldaOcupada(int i, F f)
 {
     int *ocup[3];
     OcupacionesDe(Sesiones[i], ocup);
@@ -559,7 +576,21 @@ void EscribirOcupacion(int i)
     CeldasColocada(Sesiones[i], desde, hasta);
     for (int c = desde; c < hasta; ++c)
         for (int *o : ocup)
-            if (o) o[c] = i;
+            if (o) f(o[c]);
+}
+
+void EscribirOcupacion(int i)
+{
+    PorCeldaOcupada(i, [i](int &celda) { celda = i; });
+}
+
+// Takes placed session i out: its cells in the occupancy that it holds are freed.
+void QuitarColocada(int i)
+{
+    PorCeldaOcupada(i, [i](int &celda) {
+        if (celda == i) celda = LIBRE;
+    });
+    Sesiones[i].Inicio = LIBRE;
 }
 
 // Whether no cell a placed session s would cover is held in its group's, teacher's or room's
@@ -717,6 +748,17 @@ bool LibreParaOtraLinea(const std::vector<int> &pares, const std::vector<int> &f
     return true;
 }
 
+// Whether old session t heads a ring (its link goes to a later copy) some other real member of
+// which is placed: a line that joined a connection where its cells were not free stays out of the
+// ring the other lines keep, and the ring is still theirs to carry.
+bool OtroMiembroColocado(int t)
+{
+    const int ultimo = std::min(SesionesPrevias[t].Siguiente, UltimaSesionPrevia);
+    for (int i = t + 1; i <= ultimo; ++i)
+        if (LineaReal(SesionesPrevias[i]) && SesionesPrevias[i].Inicio >= 0) return true;
+    return false;
+}
+
 // One pass of step 4. The placed rings go first (`sinColocar` false); then, so that they never
 // take a new ring a placed one could have kept its cells in, the unplaced rings that carry an
 // edit of the user (`sinColocar` true): their reassignments and splits are kept, not their cells.
@@ -729,7 +771,7 @@ void Pasada(int pasada, bool sinColocar, bool soloSuLinea)
     int t = 0;
     while (t <= UltimaSesionPrevia) {
         const TSesion &v = SesionesPrevias[t];
-        if (v.Emparejada == 1 || (!sinColocar && LineaReal(v) && v.Inicio < 0)) {
+        if (v.Emparejada == 1 || (!sinColocar && LineaReal(v) && v.Inicio < 0 && !OtroMiembroColocado(t))) {
             ++t;
             continue;
         }
@@ -1106,15 +1148,22 @@ void BuscarLineaDeNuevo(TSesion &s)
     }
 }
 
+// The base of the first other placed member of session i's ring, LIBRE when none is placed.
+int BaseOtroColocado(int i)
+{
+    int base = LIBRE;
+    RecorrerAnillo(i, [&](int k) {
+        if (base == LIBRE && k != i && Colocada(Sesiones[k])) base = BaseAnillo(Sesiones[k]);
+    }, UltimaSesion);
+    return base;
+}
+
 // A member of a flexible ring that had no saved copy (its line joined the connection or changed
 // level) goes where the other members of its column were kept, when its cells are free there.
 void PonerConColumna(int i)
 {
     TSesion &s = Sesiones[i];
-    int base = LIBRE;
-    RecorrerAnillo(i, [&](int k) {
-        if (base == LIBRE && k != i && Colocada(Sesiones[k])) base = BaseAnillo(Sesiones[k]);
-    }, UltimaSesion);
+    const int base = BaseOtroColocado(i);
     if (base == LIBRE) return;
     const int inicio = InicioMiembro(s, base);
     if (inicio < 0 || inicio + s.Longitud > CeldasEnUso() || !CeldasLibres(s, inicio)) return;
@@ -1145,6 +1194,9 @@ std::unordered_map<int, int> NumerosFlexiblesNuevos()
     return numeros;
 }
 
+// The key of a flexible member's line in its connection and level: its key without the column.
+std::array<int, 5> ClaveLineaFlexible(const std::array<int, 6> &c) { return {c[0], c[1], c[3], c[4], c[5]}; }
+
 void RecuperarConexFlexibles()
 {
     const std::unordered_map<int, int> numeros = NumerosFlexiblesNuevos();
@@ -1154,17 +1206,15 @@ void RecuperarConexFlexibles()
         if (auto it = numeros.find(clave[0]); it != numeros.end()) clave[0] = it->second;
         copias[clave] = i;
     }
-    std::vector<int> sinCopia;
-    for (int i = 0; i <= UltimaSesion; ++i) {
+    // The copies of each line in its connection and level, in column order.
+    std::map<std::array<int, 5>, std::vector<int>> deLinea;
+    for (const auto &[clave, i] : copias)
+        if (LineaReal(SesionesPrevias[i])) deLinea[ClaveLineaFlexible(clave)].push_back(i);
+    std::unordered_set<int> tomadas;
+    auto tomar = [&](int i, int c) {
         TSesion &s = Sesiones[i];
-        if (s.NCONFLEX == NINGUNO) continue;
-        auto it = copias.find(ClaveFlexible(s));
-        if (it == copias.end()) {
-            if (LineaReal(s) && s.Inicio < 0) sinCopia.push_back(i);
-            continue;
-        }
-        const TSesion &copia = SesionesPrevias[it->second];
-        if (LineaReal(copia) && copia.Longitud != CeldasUnidad()) continue;
+        const TSesion &copia = SesionesPrevias[c];
+        tomadas.insert(c);
         const int siguiente = s.Siguiente, nivel = s.NIVELCON, numero = s.NCONFLEX, emparejada = s.Emparejada;
         const unsigned char fila = s.Fila;
         s = copia;
@@ -1179,8 +1229,44 @@ void RecuperarConexFlexibles()
             AnotarLlevada(copia, s);
             EscribirOcupacion(i);
         }
+    };
+    std::vector<int> sinCopia;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        TSesion &s = Sesiones[i];
+        if (s.NCONFLEX == NINGUNO) continue;
+        auto it = copias.find(ClaveFlexible(s));
+        if (it == copias.end()) {
+            if (LineaReal(s)) sinCopia.push_back(i);
+            continue;
+        }
+        const TSesion &copia = SesionesPrevias[it->second];
+        if (LineaReal(copia) && copia.Longitud != CeldasUnidad()) continue;
+        tomar(i, it->second);
     }
-    for (int i : sinCopia) PonerConColumna(i);
+    // A member without a copy in its column: a line of its level laid in other columns than before
+    // (a line of the same group moved to a lower level and takes the columns ahead of it), or a
+    // line that joined. Beside placed members, it follows them, also when the passes placed it
+    // elsewhere: they may have carried another column's cells to its ring, which the other members
+    // have just left for their own copies. Alone in its ring, it keeps what the passes gave it, or
+    // else takes the first copy of its line at its level not yet taken, where its cells are free.
+    for (int i : sinCopia) {
+        if (const int base = BaseOtroColocado(i); base != LIBRE) {
+            if (Colocada(Sesiones[i]) && Sesiones[i].Inicio != InicioMiembro(Sesiones[i], base)) QuitarColocada(i);
+            if (!Colocada(Sesiones[i])) PonerConColumna(i);
+            continue;
+        }
+        if (Colocada(Sesiones[i])) continue;
+        std::array<int, 6> clave = ClaveFlexible(Sesiones[i]);
+        auto it = deLinea.find(ClaveLineaFlexible(clave));
+        if (it == deLinea.end()) continue;
+        for (int c : it->second) {
+            const TSesion &copia = SesionesPrevias[c];
+            if (tomadas.count(c) || copia.Longitud != Sesiones[i].Longitud || copia.Longitud != CeldasUnidad()) continue;
+            if (Colocada(copia) && (copia.Inicio >= CeldasEnUso() || !CeldasLibres(Sesiones[i], copia.Inicio))) continue;
+            tomar(i, c);
+            break;
+        }
+    }
 }
 
 // Whether placed member m may keep its cells: inside the week, no cell already held by a ring

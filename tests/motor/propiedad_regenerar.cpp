@@ -541,9 +541,27 @@ std::string AnilloDe(const Leccion &o, const std::vector<Leccion> &antes)
     return t.empty() ? t : "; su anillo tenia las lineas" + t;
 }
 
+// For each line of a flexible connection, the sets of lines it shares its rings with (its own
+// slot mapped by `mapa`).
+using Companeros = std::map<int, std::set<std::set<int>>>;
+Companeros CompanerosFlexibles(const std::vector<int> &mapa)
+{
+    Companeros r;
+    for (int i = 0; i <= UltimaSesion; ++i) {
+        const TSesion &s = Sesiones[i];
+        if (s.NCONFLEX == NINGUNO || !LineaReal(s) || mapa[s.Linea] < 0) continue;
+        std::set<int> otras;
+        for (int k = Sesiones[i].Siguiente, pasos = 0; k != i && k >= 0 && k <= UltimaSesion && pasos < 1000;
+             k = Sesiones[k].Siguiente, ++pasos)
+            if (LineaReal(Sesiones[k]) && Sesiones[k].Linea != s.Linea) otras.insert(mapa[Sesiones[k].Linea]);
+        r[mapa[s.Linea]].insert(otras);
+    }
+    return r;
+}
+
 // Rule a, after an edit: the lessons of unchanged lines whose cells still hold are where they were.
 bool ComprobarConservadas(Estado &st, const std::vector<Leccion> &antes, const Cambio &c,
-                          const std::vector<TLineaAsig> &lineasAntes)
+                          const std::vector<TLineaAsig> &lineasAntes, const Companeros &companerosAntes)
 {
     std::set<int> cambiadas;   // new slots
     std::set<int> llegadas;
@@ -563,16 +581,17 @@ bool ComprobarConservadas(Estado &st, const std::vector<Leccion> &antes, const C
     }
     // The levels of a flexible connection that a line moved to or left while other lines held
     // them: the lines of one level follow each other in the grid, so that level's layout is new.
+    // A line that leaves the connection leaves its level too.
     std::set<std::pair<int, int>> nivelesNuevos;
     for (int l = 0; l < static_cast<int>(lineasAntes.size()); ++l) {
         const int m = c.mapa[l];
         if (m < 0 || !EnUso(m)) continue;
-        const TLineaAsig &x = LineasAsig[m];
-        if (x.NCONFLEX != NINGUNO && x.NCONFLEX == lineasAntes[l].NCONFLEX && x.NIVELCON != lineasAntes[l].NIVELCON)
-        {
+        const TLineaAsig &x = LineasAsig[m], &y = lineasAntes[l];
+        if (x.NCONFLEX != NINGUNO && x.NCONFLEX == y.NCONFLEX && x.NIVELCON != y.NIVELCON) {
             nivelesNuevos.insert({x.NCONFLEX, x.NIVELCON});
-            nivelesNuevos.insert({x.NCONFLEX, lineasAntes[l].NIVELCON});
+            nivelesNuevos.insert({x.NCONFLEX, y.NIVELCON});
         }
+        if (y.NCONFLEX != NINGUNO && x.NCONFLEX != y.NCONFLEX) nivelesNuevos.insert({y.NCONFLEX, y.NIVELCON});
     }
     // The rings whose cells no longer hold. A changed line's old lesson, with the line's new
     // group, teacher and room, shares one with a lesson at the same time: one of the two rings
@@ -605,10 +624,21 @@ bool ComprobarConservadas(Estado &st, const std::vector<Leccion> &antes, const C
                 exentos.insert(o.cabeza);
         }
     }
+    // The lines of a flexible connection whose rings now hold other lines than before: a line that
+    // left or joined, or changed level, moved the columns of the lines laid after it, and their
+    // lessons come with other lines than their cells held.
+    std::vector<int> identidad(MaxLineasAsig);
+    for (int l = 0; l < MaxLineasAsig; ++l) identidad[l] = l;
+    const Companeros companerosAhora = CompanerosFlexibles(identidad);
+    std::set<int> otraCompania;
+    for (const auto &[m, antes] : companerosAntes) {
+        auto it = companerosAhora.find(m);
+        if (it != companerosAhora.end() && it->second != antes) otraCompania.insert(m);
+    }
     const int finSemana = NumDias * NumHoras * 2;
     for (const Leccion &o : antes) {
         const int m = c.mapa[o.linea];
-        if (m < 0 || cambiadas.count(m) || exentos.count(o.cabeza)) continue;
+        if (m < 0 || cambiadas.count(m) || exentos.count(o.cabeza) || otraCompania.count(m)) continue;
         if (o.inicio + o.longitud > finSemana) continue;
         const TLineaAsig &x = LineasAsig[m];
         if ((x.NCON != NINGUNO && conexUnidas.count(x.NCON)) || (x.NCONFLEX != NINGUNO && flexUnidas.count(x.NCONFLEX)) ||
@@ -889,6 +919,7 @@ Resultado Recorrer(const std::string &escuela, const std::vector<Edicion> &edici
         }
         linea += ": " + c.que;
         const std::vector<Leccion> antes = Lecciones();
+        const Companeros companerosAntes = CompanerosFlexibles(c.mapa);
         SesionesActualizadas = 0;
         DatosModificados = 1;
         RehacerClaves = 1;
@@ -910,7 +941,7 @@ Resultado Recorrer(const std::string &escuela, const std::vector<Edicion> &edici
         }
         r.diario += linea + (camino == 0 ? " [marco]\n" : " [corrida]\n");
         ++r.regeneradas;
-        if (!ComprobarConservadas(st, antes, c, lineasAntes)) return r;
+        if (!ComprobarConservadas(st, antes, c, lineasAntes, companerosAntes)) return r;
         if (!ComprobarAviso(st, antes, c)) return r;
         if (!ComprobarPoner(st, 2026 + static_cast<std::uint32_t>(i))) return r;
         if (!ComprobarArchivo(st)) return r;

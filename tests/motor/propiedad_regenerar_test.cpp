@@ -165,6 +165,37 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
         // GEH 2A split "21": its lesson left over went to TEC 2A, of the same group, where the
         // teacher of TEC 2A teaches MAT 1B, and MAT 1B gave way.
         {"a lesson carried to another line pushes out one that kept its place", "S:202", "sesiones:18650:70299"},
+        // LEN 2C joins flexible connection 6 at level 4 and finds one of its two columns taken:
+        // that ring keeps the other lines' lesson with LEN 2C out of it. Turned to half hours,
+        // the ring still holds the cells of the lines placed in it.
+        {"a line joins a flexible connection, then half hours are turned on", "S:975968530001",
+         "flex_entra:23570:17512 mediashoras:61745:81855"},
+        // ALE 3B moves to level 3 beside FRA 3A and is placed in columns of its own; FRA 3A
+        // leaves, and ALE 3B takes its columns with the lines of levels 1 and 2, whose cells
+        // differ from its own: the level's layout is new, and one of the two gives way.
+        {"a line moves to a level another holds, then that other leaves", "S:975968530019",
+         "flex_nivel:80264:12373 flex_sale:97916:43868"},
+        // MAT 4B joins flexible connection 10 at level 6, in the columns after INF 4B's at level
+        // 4; INF 4B moves down to level 2 behind another line, and MAT 4B's columns move on by
+        // three: its lessons follow it there.
+        {"a line's columns move on when a line of its group changes level", "S:976068530039",
+         "anadirgrupo:65179:2725 flex_entra:50663:94909 flex_nivel:14901:50387"},
+        // LEN 4A joins flexible connection 10 at level 1, ahead of the line there, whose columns
+        // move on: the passes carried a column's cells to the ring of the one before it, and LEN
+        // 4A stayed there while the other members took their own cells back. "Poner" later put
+        // that ring together and took a lesson of LEN 4A out.
+        {"a line joins a flexible connection ahead of a line of its level", "S:976068530054",
+         "conex_sale:33836:98525 flex_entra:36801:89733 flex_nivel:43696:28652"},
+        // MUS 1A joins flexible connection 6 at level 1, the first row, where its cells are not
+        // free: the rings it heads are placed but for it. Turned to half hours, they keep the
+        // cells of the other lines.
+        {"a line heading a flexible ring stays out of it, then half hours are turned on", "S:124832766008",
+         "flex_entra:68624:42065 mediashoras:42709:82015"},
+        // EF 1A joins flexible connection 6 at level 1 and shares a teacher with ALE 3B at level 2:
+        // FRA 3A and ALE 3B move to columns of their own. EF 1A leaves, and they come back to the
+        // columns of levels 3 and 4, whose lessons are elsewhere: one of the two gives way.
+        {"a line joins and leaves, the lines it pushed on come back", "S:102658014028",
+         "flex_entra:27844:25683 flex_sale:65110:84204"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
