@@ -33,7 +33,10 @@ public:
     SeguirFormaInfo(QFrame *info, TPanelesPrincipal &paneles) : QObject(info), info_(info), paneles_(paneles) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (o == info_ && e->type() == QEvent::LayoutRequest) BotonesSinTeclado(info_);
+        // A click on one still takes the focus from the box being typed in, which settles the
+        // box (and closes its open list) as the user expects; the command then gives the
+        // keyboard back to its frame.
+        if (o == info_ && e->type() == QEvent::LayoutRequest) BotonesSinTeclado(info_, Qt::ClickFocus);
         if (o == info_ && e->type() == QEvent::LayoutRequest && info_->isVisible()) {
             const int pedido = info_->minimumSizeHint().width();
             if (pedido != pedido_) {

@@ -71,8 +71,10 @@ inline bool GestoDeTrabajo(const QEvent *e)
 // depth) take no keyboard focus, as the buttons a desktop tool bar makes never do: a click on one
 // leaves the keyboard where the user was working, and Tab and the arrows never stop on one, where
 // Space would then run a command the user never chose.
-inline void BotonesSinTeclado(QWidget *panel)
+inline void BotonesSinTeclado(QWidget *panel, Qt::FocusPolicy politica = Qt::NoFocus)
 {
+    // A dialog opened from the panel is a window of its own: its buttons keep the keyboard.
     for (QAbstractButton *b : panel->findChildren<QAbstractButton *>())
-        if (qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b)) b->setFocusPolicy(Qt::NoFocus);
+        if ((qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b)) && b->window() == panel->window())
+            b->setFocusPolicy(politica);
 }
