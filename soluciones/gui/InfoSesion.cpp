@@ -213,9 +213,8 @@ TFormInfoSesion::TFormInfoSesion(QWidget *owner) : TFormInfoSesionBase(owner)
     });
     // Each button's command acts on the current frame's cell (connected above, so it runs
     // first); then the keyboard goes back to that frame, where the next arrow or key is meant.
-    // The buttons take no keyboard, so a press no longer ends the typing in a box of the panel by
-    // taking its focus: the press takes the focus from the box, so that the box's value is settled
-    // (and checked) as a focus change settled it, before the command reads it.
+    // A press takes the focus from the panel (the box typed in is settled and its list closed
+    // first), so that the keyboard never stays on a button: the command then gives it to its frame.
     for (QPushButton *b : {BLimpiar, BBuscaSesion, BDisgregar, BCopiar, BQuitar, BPoner, BEditar, BCopiarTexto,
                            BQuitarTexto, BPonerTexto, BLimpiarTexto}) {
         connect(b, &QPushButton::pressed, this, [this] {
