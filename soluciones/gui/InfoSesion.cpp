@@ -213,17 +213,11 @@ TFormInfoSesion::TFormInfoSesion(QWidget *owner) : TFormInfoSesionBase(owner)
     });
     // Each button's command acts on the current frame's cell (connected above, so it runs
     // first); then the keyboard goes back to that frame, where the next arrow or key is meant.
-    // A press takes the focus from the panel (the box typed in is settled and its list closed
-    // first), so that the keyboard never stays on a button: the command then gives it to its frame.
     for (QPushButton *b : {BLimpiar, BBuscaSesion, BDisgregar, BCopiar, BQuitar, BPoner, BEditar, BCopiarTexto,
-                           BQuitarTexto, BPonerTexto, BLimpiarTexto}) {
-        connect(b, &QPushButton::pressed, this, [this] {
-            if (QWidget *f = QApplication::focusWidget(); f && isAncestorOf(f)) f->clearFocus();
-        });
+                           BQuitarTexto, BPonerTexto, BLimpiarTexto})
         connect(b, &QPushButton::clicked, this, [this] {
             if (TMarcoSoluc *m = Marco()) m->RecibirTeclado();
         });
-    }
 }
 
 TFormInfoSesion::~TFormInfoSesion()
