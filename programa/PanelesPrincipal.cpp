@@ -26,13 +26,14 @@ constexpr int AnchoSeparador = 6;
 // The side panel laid out again when the form docked in it changes: as wide as the user left it,
 // or as wide as a form that needs more while that form is shown. The width kept is the user's
 // alone: a side form never makes it wider for the forms that follow, the next data set or the
-// next start. A command of a form docked there gives the keyboard back to the frame it acted on.
+// next start. The buttons of every form docked there take no keyboard focus: a command of the
+// panel acts on a frame, and the keyboard stays with the frame.
 class SeguirFormaInfo : public QObject {
 public:
     SeguirFormaInfo(QFrame *info, TPanelesPrincipal &paneles) : QObject(info), info_(info), paneles_(paneles) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
-
+        if (o == info_ && e->type() == QEvent::LayoutRequest) BotonesSinTeclado(info_);
         if (o == info_ && e->type() == QEvent::LayoutRequest && info_->isVisible()) {
             const int pedido = info_->minimumSizeHint().width();
             if (pedido != pedido_) {
