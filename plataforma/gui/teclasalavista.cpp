@@ -3,6 +3,7 @@
 #include "plataforma/gui/teclasorden.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHeaderView>
 #include <QFocusEvent>
@@ -68,7 +69,10 @@ bool TeclasALaVista::ALaVista(const QWidget *w)
     const QAbstractItemView *vista = qobject_cast<const QAbstractItemView *>(w);
     if (!vista) vista = VistaDeCelda(w);
     const int linea = vista ? AltoLinea(vista) : w->fontMetrics().height();
-    return Muestra(vista ? vista->viewport() : w, linea, 2 * w->fontMetrics().height());
+    // A scroll area shows what its viewport shows: the viewport covers it all but its frame.
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(w);
+    const QWidget *visto = vista ? vista->viewport() : area ? area->viewport() : w;
+    return Muestra(visto, linea, 2 * w->fontMetrics().height());
 }
 
 bool TeclasALaVista::eventFilter(QObject *objeto, QEvent *evento)

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -328,3 +329,60 @@ TEST_F(TecladoEnLoElegido, CortarTrasCtrlClicCortaLaLineaElegida)
     }
     EXPECT_EQ(visto, esperado) << "Ctrl+X did not cut the line chosen whole";
 }
+
+namespace {
+
+// The window's height while Tab goes round the side panel: tall, or so short that the panel's
+// distribution of sessions is cut off.
+struct CasoTabEnPanel {
+    const char *nombre;
+    int alto;
+    unsigned semilla;    // of the Tab and Shift+Tab presses
+    bool textoLibre;     // on the panel's "Texto libre" page, from its first line's box
+};
+
+void PrintTo(const CasoTabEnPanel &c, std::ostream *os) { *os << c.nombre; }
+
+class TabEnPanel : public TecladoEnLoElegido, public ::testing::WithParamInterface<CasoTabEnPanel> {};
+
+} // namespace
+
+// Tab and Shift+Tab, in any order, from the "Reasignar a" room box: the keyboard stays in the
+// side panel on a control the user sees, and the panel stays shown (the data frame below never
+// takes the keyboard and puts its own side form in the panel's place).
+TEST_P(TabEnPanel, SeQuedaEnElPanelYALaVista)
+{
+    const CasoTabEnPanel &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(AbrirEscuela());
+    ventana->resize(1400, c.alto);
+    ASSERT_TRUE(EsperarQue([&] { return ventana->height() == c.alto; })) << "the window was not made " << c.alto << " high";
+    ASSERT_NE(ClicEnHorario(celdaMat), nullptr);
+    QPointer<QWidget> panel = FormInfoSesion.data();
+    if (c.textoLibre) {
+        ASSERT_TRUE(ClicPestana(Componente<QTabWidget>(*panel, "PageControl"), QStringLiteral("Texto libre")));
+    }
+    auto *caja = Componente<CombinacionBusqueda>(*panel, c.textoLibre ? "DBLookupComboDlgTexto1" : "wwDBLookupComboDlgAulasLib");
+    Clic(caja->lineEdit());
+    ASSERT_TRUE(EsperarQue([caja] { return caja->lineEdit()->hasFocus(); }));
+    std::mt19937 azar(c.semilla);
+    std::string teclas;
+    for (int paso = 0; paso < 16; ++paso) {
+        const bool atras = azar() % 3 == 0;
+        teclas += atras ? " Shift+Tab" : " Tab";
+        ASSERT_TRUE(atras ? Tecla(Qt::Key_Backtab, Qt::ShiftModifier) : Tecla(Qt::Key_Tab));
+        ASSERT_TRUE(EsperarLoEncolado());
+        SCOPED_TRACE("after" + teclas);
+        QWidget *f = Foco();
+        ASSERT_TRUE(panel && Expuesta(panel.data())) << "the side panel went";
+        ASSERT_TRUE(f && panel->isAncestorOf(f)) << "the keyboard left the panel for "
+                                                 << (f ? f->objectName().toStdString() : std::string("no control"));
+        EXPECT_TRUE(TeclasALaVista::ALaVista(f)) << "the keyboard is on " << f->objectName().toStdString() << ", out of sight";
+        EXPECT_FALSE(BotonDeBarraOPanel(f)) << "Tab stops at " << f->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alturas, TabEnPanel,
+                         ::testing::Values(CasoTabEnPanel{"Alta", 850, 7, false}, CasoTabEnPanel{"Corta", 400, 11, false},
+                                           CasoTabEnPanel{"AltaTextoLibre", 850, 5, true},
+                                           CasoTabEnPanel{"CortaTextoLibre", 400, 23, true}),
+                         [](const ::testing::TestParamInfo<CasoTabEnPanel> &i) { return std::string(i.param.nombre); });
