@@ -137,7 +137,8 @@ void CargarTablaAsig()
         for (int i = 0; i < NumLineasAsig && i < MaxLineasAsig; ++i) {
             const TLineaAsig &l = LineasAsig[i];
             if (l.ID < 0 || l.ID >= MaxLineasAsig) continue;
-            if (AuxLineasAsig) AuxLineasAsig[l.ID].FilaTabla = i + 1;
+            // The number the table shows: a slot left empty by a deleted line takes none.
+            if (AuxLineasAsig) AuxLineasAsig[l.ID].FilaTabla = n + 1;
             t.Append();
             EscribirLinea(campos, l, ++n);
             t.Post();

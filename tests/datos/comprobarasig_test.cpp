@@ -238,6 +238,24 @@ TEST_F(ComprobarLineasTest, LineNumbersFollowTheSessionsTableOrder)
     EXPECT_EQ(Errores().back(), (FilaError{"Aula desconocida en l\xEDnea n\xBA 7", "ASIG", 6, 3}));
 }
 
+// The sessions table loaded from the arrays with a slot left empty by a deleted line: each line's
+// work record holds the number the table shows for it (the engine's own reports name the lines by
+// it), not its slot's place.
+TEST_F(ComprobarLineasTest, LoadedLinesKeepTheNumbersTheTableShowsPastAnEmptySlot)
+{
+    ASSERT_EQ(AsignaClaves(), 1);
+    ASSERT_NE(AuxLineasAsig, nullptr);
+    LineasAsig[2].ID = NINGUNO;
+    CargarTablaAsig();
+    int filas = 0;
+    for (asig.First(); !asig.Eof(); asig.Next(), ++filas) {
+        const int id = asig.FieldByName("ID")->AsInteger();
+        ASSERT_TRUE(id >= 0 && id < MaxLineasAsig);
+        EXPECT_EQ(AuxLineasAsig[id].FilaTabla, asig.FieldByName("N")->AsInteger()) << "the line in slot " << id;
+    }
+    EXPECT_EQ(filas, NumLineasAsig - 1);
+}
+
 TEST_F(ComprobarLineasTest, RecountsTheLinesAndTurnsHalfHoursOn)
 {
     LineasAsig[6].ID = NINGUNO;
