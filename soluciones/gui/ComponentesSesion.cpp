@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QScrollArea>
 
 // --- The grid ------------------------------------------------------------------------------------
 
@@ -83,6 +85,48 @@ void TRejillaConex::mousePressEvent(QMouseEvent *e)
 }
 
 void TRejillaConex::mouseDoubleClickEvent(QMouseEvent *) { emit DobleClic(); }
+
+namespace {
+
+// The frame of a scroll area drawn in the highlight colour while it holds the keyboard. Only the
+// frame's colour changes (the area keeps the background its parent gives it, and its size).
+class MarcoDeFoco : public QObject {
+public:
+    explicit MarcoDeFoco(QScrollArea *area) : QObject(area), area_(area)
+    {
+        area->setFrameStyle(QFrame::Box | QFrame::Plain);
+        area->setLineWidth(1);
+        area->installEventFilter(this);
+        Pintar(false);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == area_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+            Pintar(e->type() == QEvent::FocusIn);
+        return false;
+    }
+
+private:
+    void Pintar(bool foco)
+    {
+        QPalette p = area_->palette();
+        p.setColor(QPalette::WindowText, p.color(foco ? QPalette::Highlight : QPalette::Mid));
+        area_->setPalette(p);
+    }
+    QScrollArea *area_;
+};
+
+} // namespace
+
+QScrollArea *DesplazableConex(QWidget *padre, TRejillaConex *rejilla)
+{
+    auto *area = new QScrollArea(padre);
+    area->setObjectName(QStringLiteral("DesplazableConex"));
+    area->setWidget(rejilla);
+    area->setWidgetResizable(false);
+    new MarcoDeFoco(area);
+    return area;
+}
 
 void PintarCeldaConex(QPainter &canvas, const QRect &rect, int s, int conex, int col, int fila, bool texto)
 {

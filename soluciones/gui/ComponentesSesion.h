@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QPainter;
+class QScrollArea;
 class TTabla;
 
 // A small grid with no fixed rows or columns: square cells of `celda` pixels, `linea`-pixel grid
@@ -47,6 +48,11 @@ private:
     int columnas_ = 1, filas_ = 1;
     QColor fondo_;
 };
+
+// The scroll area "DesplazableConex" that holds `rejilla` where a distribution can be taller or
+// wider than the room left for it. Tab stops on it and the arrows scroll it; a thin frame shows
+// where the keyboard is: grey, in the highlight colour while it holds the keyboard.
+QScrollArea *DesplazableConex(QWidget *padre, TRejillaConex *rejilla);
 
 // Paints cell (col, fila) of session s's grid over connection conex. With `texto`, a cell in a
 // subject's colour also shows the first two characters of its abbreviation, and placed units

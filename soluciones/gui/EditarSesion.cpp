@@ -234,12 +234,7 @@ void TFormEditarSesion1::CrearPaginaSesion()
     g->addWidget(DBGridAsig, f++, 0, 1, 4);
     g->addWidget(LDistribucion, f++, 0, 1, 4);
     // A connection of many lines draws a distribution taller than any screen: it scrolls.
-    auto *desplazable = new QScrollArea(p);
-    desplazable->setObjectName(QStringLiteral("DesplazableConex"));
-    desplazable->setFrameShape(QFrame::NoFrame);
-    desplazable->setWidget(DGConex);
-    desplazable->setWidgetResizable(false);
-    g->addWidget(desplazable, f++, 0, 1, 4);
+    g->addWidget(DesplazableConex(p, DGConex), f++, 0, 1, 4);
     auto *b = new QHBoxLayout;
     for (QPushButton *x : {BOtraSesion, BLimpiar, BBuscaSesion, BDisgregar, BAyuda, BCerrar}) b->addWidget(x);
     g->addLayout(b, f, 0, 1, 4);

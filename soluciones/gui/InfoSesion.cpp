@@ -297,11 +297,7 @@ void TFormInfoSesion::CrearPaginaSesion()
     // A connection of many lines or sessions draws a distribution taller or wider than the
     // screen: it scrolls within the panel, which would otherwise ask the main window for its
     // whole size.
-    auto *desplazable = new QScrollArea(p);
-    desplazable->setObjectName(QStringLiteral("DesplazableConex"));
-    desplazable->setFrameShape(QFrame::NoFrame);
-    desplazable->setWidget(DGConex);
-    desplazable->setWidgetResizable(false);
+    auto *desplazable = DesplazableConex(p, DGConex);
     // It takes the panel's height left below the buttons; hidden, its row keeps that room empty.
     g->addWidget(desplazable, f, 0, 1, 3);
     g->setRowStretch(f, 1);

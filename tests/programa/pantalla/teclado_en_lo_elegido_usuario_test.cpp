@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
@@ -366,6 +367,7 @@ TEST_P(TabEnPanel, SeQuedaEnElPanelYALaVista)
     ASSERT_TRUE(EsperarQue([caja] { return caja->lineEdit()->hasFocus(); }));
     std::mt19937 azar(c.semilla);
     std::string teclas;
+    int enDistribucion = 0;   // the steps that left the keyboard on the distribution
     for (int paso = 0; paso < 16; ++paso) {
         const bool atras = azar() % 3 == 0;
         teclas += atras ? " Shift+Tab" : " Tab";
@@ -378,7 +380,15 @@ TEST_P(TabEnPanel, SeQuedaEnElPanelYALaVista)
                                                  << (f ? f->objectName().toStdString() : std::string("no control"));
         EXPECT_TRUE(TeclasALaVista::ALaVista(f)) << "the keyboard is on " << f->objectName().toStdString() << ", out of sight";
         EXPECT_FALSE(BotonDeBarraOPanel(f)) << "Tab stops at " << f->objectName().toStdString();
+        // The distribution's frame shows the keyboard is there.
+        if (f->objectName() == QStringLiteral("DesplazableConex")) {
+            ++enDistribucion;
+            const QImage imagen = f->grab().toImage();
+            EXPECT_EQ(imagen.pixelColor(0, imagen.height() / 2), f->palette().color(QPalette::Highlight))
+                << "the distribution holds the keyboard and shows nothing of it";
+        }
     }
+    if (!c.textoLibre) EXPECT_GT(enDistribucion, 0) << "Tab never reached the distribution";
 }
 
 INSTANTIATE_TEST_SUITE_P(Alturas, TabEnPanel,
