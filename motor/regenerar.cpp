@@ -1344,21 +1344,20 @@ bool EsIndeterminadoColocada(const TSesion &s)
     return Colocada(s) && !EsValido(s.Profe) && !EsValido(s.ProfeReasig);
 }
 
-// RecuperarIndeterminado over every session in index order, the earlier sessions of each line and
-// chosen teacher looked up in a table instead of a walk.
+// RecuperarIndeterminado over every session in index order, the earlier placed sessions of each
+// line and chosen teacher looked up in a table instead of a walk.
 void RecuperarTodos()
 {
     std::unordered_map<long long, int> primera;
     for (int s = 0; s <= UltimaSesion; ++s) {
         TSesion &m = Sesiones[s];
         const long long clave = static_cast<long long>(m.Linea) * 65536 + m.ProfeElegido;
-        if (EsIndeterminadoColocada(m)) {
-            auto it = primera.find(clave);
-            if (it != primera.end())
-                m.AsigProf = Sesiones[it->second].AsigProf;
-            else
-                AsignarAsigProf(m);
-        }
+        if (!EsIndeterminadoColocada(m)) continue;
+        auto it = primera.find(clave);
+        if (it != primera.end())
+            m.AsigProf = Sesiones[it->second].AsigProf;
+        else
+            AsignarAsigProf(m);
         primera.emplace(clave, s);
     }
 }
@@ -1531,13 +1530,18 @@ int Regenerar()
 
 // --- '*' teachers --------------------------------------------------------------------------------
 
+// A placed session of a '*' line takes the teachers' subject of an earlier placed session of its
+// line and chosen teacher; the first placed one finds it and counts one group more for the
+// teacher. An unplaced session counts nothing and passes nothing on: the line counts once as soon
+// as any of its sessions is placed, as a file read again counts it.
 void RecuperarIndeterminado(int s)
 {
     if (!Sesiones || s < 0 || s >= MaxSesiones) return;
     TSesion &m = Sesiones[s];
     if (!EsIndeterminadoColocada(m)) return;
     for (int i = 0; i < s; ++i)
-        if (Sesiones[i].Linea == m.Linea && Sesiones[i].ProfeElegido == m.ProfeElegido) {
+        if (Sesiones[i].Linea == m.Linea && Sesiones[i].ProfeElegido == m.ProfeElegido &&
+            EsIndeterminadoColocada(Sesiones[i])) {
             m.AsigProf = Sesiones[i].AsigProf;
             return;
         }
