@@ -70,7 +70,7 @@ public:
         for (int i = 0; i <= UltimaSesion; ++i) {
             const TSesion &s = Sesiones[i];
             if (Vacia(s)) vacias_.insert(i);
-            if (LineaReal(s)) lugares_.emplace(Lugar(s), i);
+            if (LineaReal(s)) lugares_.emplace(Lugar(s, s.Linea), i);
             if (s.Inicio >= 0) continue;
             for (int f = 0; f < 4; ++f) campos_[f][Clave(f, s)].insert(i);
         }
@@ -86,11 +86,11 @@ public:
         }
     }
 
-    // The new session in the place of session v: the same line, column and row, both in a
-    // connection or both not. -1 when there is none.
-    int EnSuLugar(const TSesion &v) const
+    // The new session in the place of session v: the same line (in the slot it has now), column
+    // and row, both in a connection or both not. -1 when there is none.
+    int EnSuLugar(const TSesion &v, int linea) const
     {
-        auto it = lugares_.find(Lugar(v));
+        auto it = lugares_.find(Lugar(v, linea));
         return it == lugares_.end() ? -1 : it->second;
     }
 
@@ -139,10 +139,10 @@ private:
                static_cast<std::uint16_t>(s.NCONFLEX);
     }
 
-    static std::uint64_t Lugar(const TSesion &s)
+    static std::uint64_t Lugar(const TSesion &s, int linea)
     {
         const bool conexion = s.NCON != NINGUNO || s.NCONFLEX != NINGUNO;
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Linea)) << 24) |
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(linea)) << 24) |
                (static_cast<std::uint64_t>(s.Columna) << 16) | (static_cast<std::uint64_t>(s.Fila) << 8) |
                (conexion ? 1u : 0u);
     }
@@ -158,14 +158,64 @@ bool IndiceVigente = false;
 
 using Comparador = int (*)(const TSesion &, const TSesion &);
 
-// The lines the placed old lessons were carried to, counted: old line -> new line -> lessons. A
-// line given another slot (its group's lines replaced by the same lines) keeps its lessons under
-// its new number.
-std::unordered_map<int, std::unordered_map<int, int>> Llevadas;
+// The lines given another slot: old line -> its new slot. A group's lines entered again from a
+// template leave their slots for new ones; each keeps its lessons there, and a twin of it (the same
+// subject, group, teacher and room) left out of the group does not take them.
+std::unordered_map<int, int> LineasMovidas;
 
-void AnotarLlevada(const TSesion &vieja, const TSesion &nueva)
+// The slot old line l has now.
+int LineaPropia(int l)
 {
-    if (LineaReal(vieja) && LineaReal(nueva)) ++Llevadas[vieja.Linea][nueva.Linea];
+    auto it = LineasMovidas.find(l);
+    return it == LineasMovidas.end() ? l : it->second;
+}
+
+// An old line whose slot no longer holds its subject, group, teacher and room moved to a slot that
+// holds them now and held no such line before. The lines are matched in slot order, first those of
+// as many sessions of the same lengths, then any.
+void HallarLineasMovidas()
+{
+    LineasMovidas.clear();
+    struct Firma {
+        std::array<int, 4> campos;
+        std::vector<int> longitudes;   // of its sessions, in index order
+    };
+    auto firmas = [](const TSesion *arr, int ultima) {
+        std::map<int, Firma> r;
+        for (int i = 0; i <= ultima; ++i) {
+            const TSesion &x = arr[i];
+            if (!LineaReal(x)) continue;
+            Firma &f = r[x.Linea];
+            f.campos = {x.NomAsig, x.Grupo, x.Profe, x.Aula};
+            f.longitudes.push_back(x.Longitud);
+        }
+        return r;
+    };
+    const std::map<int, Firma> viejas = firmas(SesionesPrevias, UltimaSesionPrevia), nuevas = firmas(Sesiones, UltimaSesion);
+    // The lines whose slot holds other fields than before: those that went, and those that came.
+    auto cambiadas = [](const std::map<int, Firma> &de, const std::map<int, Firma> &otro) {
+        std::vector<int> v;
+        for (const auto &[l, f] : de) {
+            auto it = otro.find(l);
+            if (it == otro.end() || it->second.campos != f.campos) v.push_back(l);
+        }
+        return v;
+    };
+    const std::vector<int> idas = cambiadas(viejas, nuevas), llegadas = cambiadas(nuevas, viejas);
+    if (idas.empty() || llegadas.empty()) return;
+    std::unordered_set<int> tomadas;
+    for (bool exacta : {true, false})
+        for (int v : idas) {
+            if (LineasMovidas.count(v)) continue;
+            const Firma &f = viejas.at(v);
+            for (int n : llegadas) {
+                const Firma &g = nuevas.at(n);
+                if (tomadas.count(n) || g.campos != f.campos || (exacta && g.longitudes != f.longitudes)) continue;
+                LineasMovidas[v] = n;
+                tomadas.insert(n);
+                break;
+            }
+        }
 }
 
 // Set during the passes that keep each old ring to its own line: a new session of another line
@@ -174,7 +224,7 @@ bool SoloSuLinea = false;
 
 bool LineaPermitida(const TSesion &nueva, const TSesion &vieja)
 {
-    return !SoloSuLinea || !LineaReal(vieja) || nueva.Linea == vieja.Linea;
+    return !SoloSuLinea || !LineaReal(vieja) || nueva.Linea == LineaPropia(vieja.Linea);
 }
 
 // Each old member k (copies t .. t + tamano - 1), in order, takes the first new member of
@@ -259,7 +309,7 @@ int CandidatoEnSuLugar(int t, int tamano, int pasada)
     int k = t;
     while (k < t + tamano && !LineaReal(SesionesPrevias[k])) ++k;
     if (k == t + tamano) return -1;
-    const int n = Indice.EnSuLugar(SesionesPrevias[k]);
+    const int n = Indice.EnSuLugar(SesionesPrevias[k], LineaPropia(SesionesPrevias[k].Linea));
     if (n < 0 || k == t) return n;
     const TSesion &v0 = SesionesPrevias[t];
     int c = -1;
@@ -668,7 +718,6 @@ void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fu
         return;
     }
     o.Emparejada = 1;
-    AnotarLlevada(o, n);
     EscribirOcupacion(pares[p]);
     if (IndiceVigente) Indice.Quitar(pares[p]);
 }
@@ -735,7 +784,7 @@ bool LibreParaOtraLinea(const std::vector<int> &pares, const std::vector<int> &f
         if (pares[p] < 0) continue;
         const TSesion &o = SesionesPrevias[fuentes[p]];
         TSesion n = Sesiones[pares[p]];
-        if (!LineaReal(n) || n.Linea == o.Linea || o.Inicio < 0 || o.Inicio >= CeldasEnUso()) continue;
+        if (!LineaReal(n) || n.Linea == LineaPropia(o.Linea) || o.Inicio < 0 || o.Inicio >= CeldasEnUso()) continue;
         n.Inicio = o.Inicio;
         CopiarEleccion(n, o);
         if (Version() >= 'E') {
@@ -844,6 +893,7 @@ int InicioMiembro(const TSesion &m, int base) { return base + CeldasUnidad() * (
 using CeldaOcupada = std::pair<const int *, int>;
 
 struct LeccionesViejas {
+    // By the slot each line has now.
     std::map<std::pair<int, int>, std::vector<int>> porCelda;   // (line, start) -> old copies
     std::unordered_map<int, std::vector<int>> porLinea;          // line -> old copies, in order
     std::unordered_map<int, std::set<int>> conexiones;          // line -> its old connections
@@ -932,14 +982,15 @@ void PasadaPorCeldas()
     }
     // A lesson of a flexible connection whose line is no longer in it goes by its cells too.
     auto salioDeFlexible = [&](const TSesion &v) {
-        auto it = flexibleDe.find(v.Linea);
+        auto it = flexibleDe.find(LineaPropia(v.Linea));
         return it == flexibleDe.end() || it->second != v.NCONFLEX;
     };
     LeccionesViejas viejas;
     for (int i = 0; i <= UltimaSesionPrevia; ++i) {
         const TSesion &v = SesionesPrevias[i];
         if (!LineaReal(v)) continue;
-        viejas.conexiones[v.Linea].insert(v.NCON);
+        const int linea = LineaPropia(v.Linea);
+        viejas.conexiones[linea].insert(v.NCON);
         if (v.Inicio < 0 || v.Emparejada == 1) continue;
         if (v.NCONFLEX != NINGUNO && !salioDeFlexible(v) && v.Longitud == CeldasUnidad() &&
             v.Inicio < CeldasEnUso()) {
@@ -951,10 +1002,10 @@ void PasadaPorCeldas()
                 for (const int *o : ocup)
                     if (o) viejas.flexibles.insert({o, c});
         }
-        if (v.NCONFLEX != NINGUNO ? !salioDeFlexible(v) : !ConexionPlana(v) && !lineasConex.count(v.Linea))
+        if (v.NCONFLEX != NINGUNO ? !salioDeFlexible(v) : !ConexionPlana(v) && !lineasConex.count(linea))
             continue;
-        viejas.porCelda[{v.Linea, v.Inicio}].push_back(i);
-        viejas.porLinea[v.Linea].push_back(i);
+        viejas.porCelda[{linea, v.Inicio}].push_back(i);
+        viejas.porLinea[linea].push_back(i);
     }
     if (viejas.porLinea.empty()) return;
     // The unplaced new rings with a member whose line held such lessons, their real members each.
@@ -1035,36 +1086,14 @@ template <typename F> Lecciones LeccionesColocadas(const TSesion *arr, int ultim
 }
 
 // The placed lessons taken out: an old lesson (the cells one ring held for one line) stays when
-// its line, or the line it was carried to, still holds every cell of it. A lesson that only moved
+// its line (in the slot it moved to, if it moved) still holds every cell of it. A lesson that only moved
 // (its line in cells it did not hold, as when the line joined a connection elsewhere) makes up
 // for one of its line that did not stay. A change of unit (sessions split or joined where they
 // were) takes nothing out.
 int LeccionesQuitadas()
 {
-    // A line whose slot still holds its subject, group, teacher and room counts as itself. Any
-    // other (its slot emptied or given another line) counts under the new line most of its
-    // lessons were carried to.
-    std::unordered_map<int, const TSesion *> deLinea;   // line -> one of its old sessions
-    for (int i = 0; i <= UltimaSesionPrevia; ++i)
-        if (LineaReal(SesionesPrevias[i])) deLinea.emplace(SesionesPrevias[i].Linea, &SesionesPrevias[i]);
-    auto sigue = [&](int l) {
-        const TSesion *v = deLinea.at(l);
-        const TLineaAsig &x = LineasAsig[l];
-        return x.ID != NINGUNO && x.IdNomAsig == v->NomAsig && x.IdGrupo == v->Grupo && x.IdProfe == v->Profe &&
-               x.IdAula == v->Aula;
-    };
-    std::unordered_map<int, int> destino;
-    for (const auto &[vieja, nuevas] : Llevadas) {
-        if (sigue(vieja)) continue;
-        int mejor = NINGUNO, veces = 0;
-        for (const auto &[nueva, n] : nuevas)
-            if (n > veces || (n == veces && nueva < mejor)) mejor = nueva, veces = n;
-        destino[vieja] = mejor;
-    }
-    const Lecciones antes = LeccionesColocadas(SesionesPrevias, UltimaSesionPrevia, [&](int l) {
-        auto it = destino.find(l);
-        return it == destino.end() ? l : it->second;
-    });
+    // A line that moved to another slot counts under its new slot, any other under its own.
+    const Lecciones antes = LeccionesColocadas(SesionesPrevias, UltimaSesionPrevia, LineaPropia);
     const Lecciones ahora = LeccionesColocadas(Sesiones, UltimaSesion, [](int l) { return l; });
     auto celdasDe = [](const Lecciones &x, int linea) {
         std::set<int> r;
@@ -1225,10 +1254,7 @@ void RecuperarConexFlexibles()
         s.NIVELCON = static_cast<short>(nivel);
         s.NCONFLEX = static_cast<short>(numero);
         BuscarLineaDeNuevo(s);
-        if (Colocada(s) && s.Inicio < CeldasEnUso()) {
-            AnotarLlevada(copia, s);
-            EscribirOcupacion(i);
-        }
+        if (Colocada(s) && s.Inicio < CeldasEnUso()) EscribirOcupacion(i);
     };
     std::vector<int> sinCopia;
     for (int i = 0; i <= UltimaSesion; ++i) {
@@ -1476,7 +1502,7 @@ int Regenerar()
     MedidorProgreso(0);
     for (int i = 0; i <= UltimaSesion; ++i) Sesiones[i].Emparejada = 0;
     for (int i = 0; i <= UltimaSesionPrevia; ++i) SesionesPrevias[i].Emparejada = 0;
-    Llevadas.clear();
+    HallarLineasMovidas();
     Indice.Construir();
     IndiceVigente = true;
     // Every pairing looks for the ring's own line first: a twin line (the same subject, group,
