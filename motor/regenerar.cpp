@@ -176,41 +176,48 @@ int LineaPropia(int l)
 void HallarLineasMovidas()
 {
     LineasMovidas.clear();
-    struct Firma {
-        std::array<int, 4> campos;
-        std::vector<int> longitudes;   // of its sessions, in index order
-    };
-    auto firmas = [](const TSesion *arr, int ultima) {
-        std::map<int, Firma> r;
+    using Campos = std::array<int, 4>;
+    // The subject, group, teacher and room of each line, by slot; NINGUNO first for a slot unused.
+    auto camposDe = [](const TSesion *arr, int ultima) {
+        std::vector<Campos> r(static_cast<std::size_t>(MaxLineasAsig), Campos{NINGUNO, NINGUNO, NINGUNO, NINGUNO});
         for (int i = 0; i <= ultima; ++i) {
             const TSesion &x = arr[i];
-            if (!LineaReal(x)) continue;
-            Firma &f = r[x.Linea];
-            f.campos = {x.NomAsig, x.Grupo, x.Profe, x.Aula};
-            f.longitudes.push_back(x.Longitud);
+            if (LineaReal(x) && x.Linea < MaxLineasAsig) r[x.Linea] = {x.NomAsig, x.Grupo, x.Profe, x.Aula};
         }
         return r;
     };
-    const std::map<int, Firma> viejas = firmas(SesionesPrevias, UltimaSesionPrevia), nuevas = firmas(Sesiones, UltimaSesion);
-    // The lines whose slot holds other fields than before: those that went, and those that came.
-    auto cambiadas = [](const std::map<int, Firma> &de, const std::map<int, Firma> &otro) {
-        std::vector<int> v;
-        for (const auto &[l, f] : de) {
-            auto it = otro.find(l);
-            if (it == otro.end() || it->second.campos != f.campos) v.push_back(l);
-        }
-        return v;
+    const std::vector<Campos> viejos = camposDe(SesionesPrevias, UltimaSesionPrevia),
+                              nuevos = camposDe(Sesiones, UltimaSesion);
+    const Campos ninguno{NINGUNO, NINGUNO, NINGUNO, NINGUNO};
+    // The lines whose slot holds other fields than before: those that went, and, by their fields,
+    // those that came.
+    std::vector<int> idas;
+    std::map<Campos, std::vector<int>> llegadas;
+    for (int l = 0; l < MaxLineasAsig; ++l) {
+        if (viejos[l] == nuevos[l]) continue;
+        if (viejos[l] != ninguno) idas.push_back(l);
+        if (nuevos[l] != ninguno) llegadas[nuevos[l]].push_back(l);
+    }
+    std::erase_if(idas, [&](int l) { return !llegadas.count(viejos[l]); });
+    if (idas.empty()) return;
+    // The lengths of the sessions of the lines that may pair, in index order.
+    std::unordered_map<int, std::vector<int>> longViejas, longNuevas;
+    for (int l : idas) longViejas[l];
+    for (const auto &[campos, v] : llegadas)
+        for (int l : v) longNuevas[l];
+    auto anotar = [](const TSesion *arr, int ultima, std::unordered_map<int, std::vector<int>> &longitudes) {
+        for (int i = 0; i <= ultima; ++i)
+            if (LineaReal(arr[i]))
+                if (auto it = longitudes.find(arr[i].Linea); it != longitudes.end()) it->second.push_back(arr[i].Longitud);
     };
-    const std::vector<int> idas = cambiadas(viejas, nuevas), llegadas = cambiadas(nuevas, viejas);
-    if (idas.empty() || llegadas.empty()) return;
+    anotar(SesionesPrevias, UltimaSesionPrevia, longViejas);
+    anotar(Sesiones, UltimaSesion, longNuevas);
     std::unordered_set<int> tomadas;
     for (bool exacta : {true, false})
         for (int v : idas) {
             if (LineasMovidas.count(v)) continue;
-            const Firma &f = viejas.at(v);
-            for (int n : llegadas) {
-                const Firma &g = nuevas.at(n);
-                if (tomadas.count(n) || g.campos != f.campos || (exacta && g.longitudes != f.longitudes)) continue;
+            for (int n : llegadas.at(viejos[v])) {
+                if (tomadas.count(n) || (exacta && longNuevas.at(n) != longViejas.at(v))) continue;
                 LineasMovidas[v] = n;
                 tomadas.insert(n);
                 break;
@@ -1069,49 +1076,65 @@ std::vector<int> AnillosDeSesiones(const TSesion *arr, int ultima)
     return anillo;
 }
 
-// The placed lessons of arr[0 .. ultima]: the cells each ring holds for each line, by line (its
-// number mapped by `linea`).
-using Lecciones = std::map<int, std::map<int, std::set<int>>>;   // line -> ring -> cells
-template <typename F> Lecciones LeccionesColocadas(const TSesion *arr, int ultima, F linea)
+// The cells of the placed lessons of arr[0 .. ultima], each as (line, ring, cell), the line's
+// number mapped by `linea`, sorted: the cells each ring holds for each line.
+using CeldaDeLeccion = std::array<int, 3>;
+template <typename F> std::vector<CeldaDeLeccion> CeldasColocadas(const TSesion *arr, int ultima, F linea)
 {
     const std::vector<int> anillo = AnillosDeSesiones(arr, ultima);
-    Lecciones r;
+    std::vector<CeldaDeLeccion> r;
     for (int i = 0; i <= ultima; ++i) {
         const TSesion &s = arr[i];
         if (!Colocada(s)) continue;
-        std::set<int> &celdas = r[linea(s.Linea)][anillo[i]];
-        for (int c = s.Inicio; c < s.Inicio + std::max<int>(1, s.Longitud); ++c) celdas.insert(c);
+        const int l = linea(s.Linea);
+        for (int c = s.Inicio; c < s.Inicio + std::max<int>(1, s.Longitud); ++c) r.push_back({l, anillo[i], c});
     }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
     return r;
 }
 
 // The placed lessons taken out: an old lesson (the cells one ring held for one line) stays when
-// its line (in the slot it moved to, if it moved) still holds every cell of it. A lesson that only moved
-// (its line in cells it did not hold, as when the line joined a connection elsewhere) makes up
-// for one of its line that did not stay. A change of unit (sessions split or joined where they
+// its line (in the slot it moved to, if it moved) still holds every cell of it. A lesson that only
+// moved (its line in cells it did not hold, as when the line joined a connection elsewhere) makes
+// up for one of its line that did not stay. A change of unit (sessions split or joined where they
 // were) takes nothing out.
 int LeccionesQuitadas()
 {
     // A line that moved to another slot counts under its new slot, any other under its own.
-    const Lecciones antes = LeccionesColocadas(SesionesPrevias, UltimaSesionPrevia, LineaPropia);
-    const Lecciones ahora = LeccionesColocadas(Sesiones, UltimaSesion, [](int l) { return l; });
-    auto celdasDe = [](const Lecciones &x, int linea) {
-        std::set<int> r;
-        if (auto it = x.find(linea); it != x.end())
-            for (const auto &[anillo, celdas] : it->second) r.insert(celdas.begin(), celdas.end());
+    const std::vector<CeldaDeLeccion> antes = CeldasColocadas(SesionesPrevias, UltimaSesionPrevia, LineaPropia);
+    const std::vector<CeldaDeLeccion> ahora = CeldasColocadas(Sesiones, UltimaSesion, [](int l) { return l; });
+    using Tramo = std::pair<std::vector<CeldaDeLeccion>::const_iterator, std::vector<CeldaDeLeccion>::const_iterator>;
+    auto deLinea = [](const std::vector<CeldaDeLeccion> &v, int l) -> Tramo {
+        auto menor = [](const CeldaDeLeccion &x, int y) { return x[0] < y; };
+        auto mayor = [](int y, const CeldaDeLeccion &x) { return y < x[0]; };
+        return {std::lower_bound(v.begin(), v.end(), l, menor), std::upper_bound(v.begin(), v.end(), l, mayor)};
+    };
+    auto celdas = [](Tramo t) {
+        std::vector<int> r;
+        for (auto it = t.first; it != t.second; ++it) r.push_back((*it)[2]);
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
         return r;
     };
-    auto dentro = [](const std::set<int> &parte, const std::set<int> &todo) {
-        return std::includes(todo.begin(), todo.end(), parte.begin(), parte.end());
+    // The rings of the stretch with some cell out of `todo`.
+    auto fuera = [](Tramo t, const std::vector<int> &todo) {
+        int n = 0;
+        for (auto it = t.first; it != t.second;) {
+            const int anillo = (*it)[1];
+            bool falta = false;
+            for (; it != t.second && (*it)[1] == anillo; ++it)
+                falta = falta || !std::binary_search(todo.begin(), todo.end(), (*it)[2]);
+            n += falta;
+        }
+        return n;
     };
     int quitadas = 0;
-    for (const auto &[linea, anillos] : antes) {
-        const std::set<int> tenia = celdasDe(antes, linea), tiene = celdasDe(ahora, linea);
-        int perdidas = 0, movidas = 0;
-        for (const auto &[anillo, celdas] : anillos) perdidas += !dentro(celdas, tiene);
-        if (auto it = ahora.find(linea); it != ahora.end())
-            for (const auto &[anillo, celdas] : it->second) movidas += !dentro(celdas, tenia);
+    for (auto it = antes.begin(); it != antes.end();) {
+        const Tramo viejo = deLinea(antes, (*it)[0]), nuevo = deLinea(ahora, (*it)[0]);
+        const int perdidas = fuera(viejo, celdas(nuevo)), movidas = fuera(nuevo, celdas(viejo));
         quitadas += std::max(0, perdidas - movidas);
+        it = viejo.second;
     }
     return quitadas;
 }
