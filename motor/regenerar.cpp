@@ -177,7 +177,7 @@ void HallarLineasMovidas()
 {
     LineasMovidas.clear();
     using Campos = std::array<int, 4>;
-    // The subject, group, teacher and room of each line, by slot; NINGUNO first for a slot unused.
+    // The subject, group, teacher and room of each line, by slot; all NINGUNO for a slot unused.
     auto camposDe = [](const TSesion *arr, int ultima) {
         std::vector<Campos> r(static_cast<std::size_t>(MaxLineasAsig), Campos{NINGUNO, NINGUNO, NINGUNO, NINGUNO});
         for (int i = 0; i <= ultima; ++i) {
@@ -208,7 +208,8 @@ void HallarLineasMovidas()
     auto anotar = [](const TSesion *arr, int ultima, std::unordered_map<int, std::vector<int>> &longitudes) {
         for (int i = 0; i <= ultima; ++i)
             if (LineaReal(arr[i]))
-                if (auto it = longitudes.find(arr[i].Linea); it != longitudes.end()) it->second.push_back(arr[i].Longitud);
+                if (auto it = longitudes.find(arr[i].Linea); it != longitudes.end())
+                    it->second.push_back(arr[i].Longitud);
     };
     anotar(SesionesPrevias, UltimaSesionPrevia, longViejas);
     anotar(Sesiones, UltimaSesion, longNuevas);

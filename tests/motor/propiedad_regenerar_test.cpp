@@ -205,7 +205,8 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
         // ING 1B ("*") has its first session unplaced after its room changed and the others
         // placed: its teacher gives one group more, as the file opened again counts.
         {"a '*' line whose first session is unplaced counts its group", "S:102658014035", "aula:17087:24900"},
-        {"a group entered again, then a teacher changed", "S:124832766026", "anadirgrupo:82477:69165 profe:78595:75364"},
+        {"a group entered again, then a teacher changed", "S:124832766026",
+         "anadirgrupo:82477:69165 profe:78595:75364"},
         // A twin of GEH 4B (one hour) is added; group 4B's lines are entered again without it:
         // GEH 4B, in a new slot, keeps its three lessons and the twin's goes.
         {"a twin line left out when its group is entered again", "S:2026", "gemela:50963:87008 anadirgrupo:509:96961"},
