@@ -70,7 +70,7 @@ public:
         for (int i = 0; i <= UltimaSesion; ++i) {
             const TSesion &s = Sesiones[i];
             if (Vacia(s)) vacias_.insert(i);
-            if (LineaReal(s)) lugares_.emplace(Lugar(s), i);
+            if (LineaReal(s)) lugares_.emplace(Lugar(s, s.Linea), i);
             if (s.Inicio >= 0) continue;
             for (int f = 0; f < 4; ++f) campos_[f][Clave(f, s)].insert(i);
         }
@@ -86,11 +86,11 @@ public:
         }
     }
 
-    // The new session in the place of session v: the same line, column and row, both in a
-    // connection or both not. -1 when there is none.
-    int EnSuLugar(const TSesion &v) const
+    // The new session in the place of session v: the same line (in the slot it has now), column
+    // and row, both in a connection or both not. -1 when there is none.
+    int EnSuLugar(const TSesion &v, int linea) const
     {
-        auto it = lugares_.find(Lugar(v));
+        auto it = lugares_.find(Lugar(v, linea));
         return it == lugares_.end() ? -1 : it->second;
     }
 
@@ -139,10 +139,10 @@ private:
                static_cast<std::uint16_t>(s.NCONFLEX);
     }
 
-    static std::uint64_t Lugar(const TSesion &s)
+    static std::uint64_t Lugar(const TSesion &s, int linea)
     {
         const bool conexion = s.NCON != NINGUNO || s.NCONFLEX != NINGUNO;
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Linea)) << 24) |
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(linea)) << 24) |
                (static_cast<std::uint64_t>(s.Columna) << 16) | (static_cast<std::uint64_t>(s.Fila) << 8) |
                (conexion ? 1u : 0u);
     }
@@ -158,14 +158,72 @@ bool IndiceVigente = false;
 
 using Comparador = int (*)(const TSesion &, const TSesion &);
 
-// The lines the placed old lessons were carried to, counted: old line -> new line -> lessons. A
-// line given another slot (its group's lines replaced by the same lines) keeps its lessons under
-// its new number.
-std::unordered_map<int, std::unordered_map<int, int>> Llevadas;
+// The lines given another slot: old line -> its new slot. A group's lines entered again from a
+// template leave their slots for new ones; each keeps its lessons there, and a twin of it (the same
+// subject, group, teacher and room) left out of the group does not take them.
+std::unordered_map<int, int> LineasMovidas;
 
-void AnotarLlevada(const TSesion &vieja, const TSesion &nueva)
+// The slot old line l has now.
+int LineaPropia(int l)
 {
-    if (LineaReal(vieja) && LineaReal(nueva)) ++Llevadas[vieja.Linea][nueva.Linea];
+    auto it = LineasMovidas.find(l);
+    return it == LineasMovidas.end() ? l : it->second;
+}
+
+// An old line whose slot no longer holds its subject, group, teacher and room moved to a slot that
+// holds them now and held no such line before. The lines are matched in slot order, first those of
+// as many sessions of the same lengths, then any.
+void HallarLineasMovidas()
+{
+    LineasMovidas.clear();
+    using Campos = std::array<int, 4>;
+    // The subject, group, teacher and room of each line, by slot; all NINGUNO for a slot unused.
+    auto camposDe = [](const TSesion *arr, int ultima) {
+        std::vector<Campos> r(static_cast<std::size_t>(MaxLineasAsig), Campos{NINGUNO, NINGUNO, NINGUNO, NINGUNO});
+        for (int i = 0; i <= ultima; ++i) {
+            const TSesion &x = arr[i];
+            if (LineaReal(x) && x.Linea < MaxLineasAsig) r[x.Linea] = {x.NomAsig, x.Grupo, x.Profe, x.Aula};
+        }
+        return r;
+    };
+    const std::vector<Campos> viejos = camposDe(SesionesPrevias, UltimaSesionPrevia),
+                              nuevos = camposDe(Sesiones, UltimaSesion);
+    const Campos ninguno{NINGUNO, NINGUNO, NINGUNO, NINGUNO};
+    // The lines whose slot holds other fields than before: those that went, and, by their fields,
+    // those that came.
+    std::vector<int> idas;
+    std::map<Campos, std::vector<int>> llegadas;
+    for (int l = 0; l < MaxLineasAsig; ++l) {
+        if (viejos[l] == nuevos[l]) continue;
+        if (viejos[l] != ninguno) idas.push_back(l);
+        if (nuevos[l] != ninguno) llegadas[nuevos[l]].push_back(l);
+    }
+    std::erase_if(idas, [&](int l) { return !llegadas.count(viejos[l]); });
+    if (idas.empty()) return;
+    // The lengths of the sessions of the lines that may pair, in index order.
+    std::unordered_map<int, std::vector<int>> longViejas, longNuevas;
+    for (int l : idas) longViejas[l];
+    for (const auto &[campos, v] : llegadas)
+        for (int l : v) longNuevas[l];
+    auto anotar = [](const TSesion *arr, int ultima, std::unordered_map<int, std::vector<int>> &longitudes) {
+        for (int i = 0; i <= ultima; ++i)
+            if (LineaReal(arr[i]))
+                if (auto it = longitudes.find(arr[i].Linea); it != longitudes.end())
+                    it->second.push_back(arr[i].Longitud);
+    };
+    anotar(SesionesPrevias, UltimaSesionPrevia, longViejas);
+    anotar(Sesiones, UltimaSesion, longNuevas);
+    std::unordered_set<int> tomadas;
+    for (bool exacta : {true, false})
+        for (int v : idas) {
+            if (LineasMovidas.count(v)) continue;
+            for (int n : llegadas.at(viejos[v])) {
+                if (tomadas.count(n) || (exacta && longNuevas.at(n) != longViejas.at(v))) continue;
+                LineasMovidas[v] = n;
+                tomadas.insert(n);
+                break;
+            }
+        }
 }
 
 // Set during the passes that keep each old ring to its own line: a new session of another line
@@ -174,7 +232,7 @@ bool SoloSuLinea = false;
 
 bool LineaPermitida(const TSesion &nueva, const TSesion &vieja)
 {
-    return !SoloSuLinea || !LineaReal(vieja) || nueva.Linea == vieja.Linea;
+    return !SoloSuLinea || !LineaReal(vieja) || nueva.Linea == LineaPropia(vieja.Linea);
 }
 
 // Each old member k (copies t .. t + tamano - 1), in order, takes the first new member of
@@ -259,7 +317,7 @@ int CandidatoEnSuLugar(int t, int tamano, int pasada)
     int k = t;
     while (k < t + tamano && !LineaReal(SesionesPrevias[k])) ++k;
     if (k == t + tamano) return -1;
-    const int n = Indice.EnSuLugar(SesionesPrevias[k]);
+    const int n = Indice.EnSuLugar(SesionesPrevias[k], LineaPropia(SesionesPrevias[k].Linea));
     if (n < 0 || k == t) return n;
     const TSesion &v0 = SesionesPrevias[t];
     int c = -1;
@@ -668,7 +726,6 @@ void TrasladarPosicion(const std::vector<int> &pares, const std::vector<int> &fu
         return;
     }
     o.Emparejada = 1;
-    AnotarLlevada(o, n);
     EscribirOcupacion(pares[p]);
     if (IndiceVigente) Indice.Quitar(pares[p]);
 }
@@ -735,7 +792,7 @@ bool LibreParaOtraLinea(const std::vector<int> &pares, const std::vector<int> &f
         if (pares[p] < 0) continue;
         const TSesion &o = SesionesPrevias[fuentes[p]];
         TSesion n = Sesiones[pares[p]];
-        if (!LineaReal(n) || n.Linea == o.Linea || o.Inicio < 0 || o.Inicio >= CeldasEnUso()) continue;
+        if (!LineaReal(n) || n.Linea == LineaPropia(o.Linea) || o.Inicio < 0 || o.Inicio >= CeldasEnUso()) continue;
         n.Inicio = o.Inicio;
         CopiarEleccion(n, o);
         if (Version() >= 'E') {
@@ -844,6 +901,7 @@ int InicioMiembro(const TSesion &m, int base) { return base + CeldasUnidad() * (
 using CeldaOcupada = std::pair<const int *, int>;
 
 struct LeccionesViejas {
+    // By the slot each line has now.
     std::map<std::pair<int, int>, std::vector<int>> porCelda;   // (line, start) -> old copies
     std::unordered_map<int, std::vector<int>> porLinea;          // line -> old copies, in order
     std::unordered_map<int, std::set<int>> conexiones;          // line -> its old connections
@@ -932,14 +990,15 @@ void PasadaPorCeldas()
     }
     // A lesson of a flexible connection whose line is no longer in it goes by its cells too.
     auto salioDeFlexible = [&](const TSesion &v) {
-        auto it = flexibleDe.find(v.Linea);
+        auto it = flexibleDe.find(LineaPropia(v.Linea));
         return it == flexibleDe.end() || it->second != v.NCONFLEX;
     };
     LeccionesViejas viejas;
     for (int i = 0; i <= UltimaSesionPrevia; ++i) {
         const TSesion &v = SesionesPrevias[i];
         if (!LineaReal(v)) continue;
-        viejas.conexiones[v.Linea].insert(v.NCON);
+        const int linea = LineaPropia(v.Linea);
+        viejas.conexiones[linea].insert(v.NCON);
         if (v.Inicio < 0 || v.Emparejada == 1) continue;
         if (v.NCONFLEX != NINGUNO && !salioDeFlexible(v) && v.Longitud == CeldasUnidad() &&
             v.Inicio < CeldasEnUso()) {
@@ -951,10 +1010,10 @@ void PasadaPorCeldas()
                 for (const int *o : ocup)
                     if (o) viejas.flexibles.insert({o, c});
         }
-        if (v.NCONFLEX != NINGUNO ? !salioDeFlexible(v) : !ConexionPlana(v) && !lineasConex.count(v.Linea))
+        if (v.NCONFLEX != NINGUNO ? !salioDeFlexible(v) : !ConexionPlana(v) && !lineasConex.count(linea))
             continue;
-        viejas.porCelda[{v.Linea, v.Inicio}].push_back(i);
-        viejas.porLinea[v.Linea].push_back(i);
+        viejas.porCelda[{linea, v.Inicio}].push_back(i);
+        viejas.porLinea[linea].push_back(i);
     }
     if (viejas.porLinea.empty()) return;
     // The unplaced new rings with a member whose line held such lessons, their real members each.
@@ -1018,71 +1077,65 @@ std::vector<int> AnillosDeSesiones(const TSesion *arr, int ultima)
     return anillo;
 }
 
-// The placed lessons of arr[0 .. ultima]: the cells each ring holds for each line, by line (its
-// number mapped by `linea`).
-using Lecciones = std::map<int, std::map<int, std::set<int>>>;   // line -> ring -> cells
-template <typename F> Lecciones LeccionesColocadas(const TSesion *arr, int ultima, F linea)
+// The cells of the placed lessons of arr[0 .. ultima], each as (line, ring, cell), the line's
+// number mapped by `linea`, sorted: the cells each ring holds for each line.
+using CeldaDeLeccion = std::array<int, 3>;
+template <typename F> std::vector<CeldaDeLeccion> CeldasColocadas(const TSesion *arr, int ultima, F linea)
 {
     const std::vector<int> anillo = AnillosDeSesiones(arr, ultima);
-    Lecciones r;
+    std::vector<CeldaDeLeccion> r;
     for (int i = 0; i <= ultima; ++i) {
         const TSesion &s = arr[i];
         if (!Colocada(s)) continue;
-        std::set<int> &celdas = r[linea(s.Linea)][anillo[i]];
-        for (int c = s.Inicio; c < s.Inicio + std::max<int>(1, s.Longitud); ++c) celdas.insert(c);
+        const int l = linea(s.Linea);
+        for (int c = s.Inicio; c < s.Inicio + std::max<int>(1, s.Longitud); ++c) r.push_back({l, anillo[i], c});
     }
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
     return r;
 }
 
 // The placed lessons taken out: an old lesson (the cells one ring held for one line) stays when
-// its line, or the line it was carried to, still holds every cell of it. A lesson that only moved
-// (its line in cells it did not hold, as when the line joined a connection elsewhere) makes up
-// for one of its line that did not stay. A change of unit (sessions split or joined where they
+// its line (in the slot it moved to, if it moved) still holds every cell of it. A lesson that only
+// moved (its line in cells it did not hold, as when the line joined a connection elsewhere) makes
+// up for one of its line that did not stay. A change of unit (sessions split or joined where they
 // were) takes nothing out.
 int LeccionesQuitadas()
 {
-    // A line whose slot still holds its subject, group, teacher and room counts as itself. Any
-    // other (its slot emptied or given another line) counts under the new line most of its
-    // lessons were carried to.
-    std::unordered_map<int, const TSesion *> deLinea;   // line -> one of its old sessions
-    for (int i = 0; i <= UltimaSesionPrevia; ++i)
-        if (LineaReal(SesionesPrevias[i])) deLinea.emplace(SesionesPrevias[i].Linea, &SesionesPrevias[i]);
-    auto sigue = [&](int l) {
-        const TSesion *v = deLinea.at(l);
-        const TLineaAsig &x = LineasAsig[l];
-        return x.ID != NINGUNO && x.IdNomAsig == v->NomAsig && x.IdGrupo == v->Grupo && x.IdProfe == v->Profe &&
-               x.IdAula == v->Aula;
+    // A line that moved to another slot counts under its new slot, any other under its own.
+    const std::vector<CeldaDeLeccion> antes = CeldasColocadas(SesionesPrevias, UltimaSesionPrevia, LineaPropia);
+    const std::vector<CeldaDeLeccion> ahora = CeldasColocadas(Sesiones, UltimaSesion, [](int l) { return l; });
+    using Tramo = std::pair<std::vector<CeldaDeLeccion>::const_iterator, std::vector<CeldaDeLeccion>::const_iterator>;
+    auto deLinea = [](const std::vector<CeldaDeLeccion> &v, int l) -> Tramo {
+        auto menor = [](const CeldaDeLeccion &x, int y) { return x[0] < y; };
+        auto mayor = [](int y, const CeldaDeLeccion &x) { return y < x[0]; };
+        return {std::lower_bound(v.begin(), v.end(), l, menor), std::upper_bound(v.begin(), v.end(), l, mayor)};
     };
-    std::unordered_map<int, int> destino;
-    for (const auto &[vieja, nuevas] : Llevadas) {
-        if (sigue(vieja)) continue;
-        int mejor = NINGUNO, veces = 0;
-        for (const auto &[nueva, n] : nuevas)
-            if (n > veces || (n == veces && nueva < mejor)) mejor = nueva, veces = n;
-        destino[vieja] = mejor;
-    }
-    const Lecciones antes = LeccionesColocadas(SesionesPrevias, UltimaSesionPrevia, [&](int l) {
-        auto it = destino.find(l);
-        return it == destino.end() ? l : it->second;
-    });
-    const Lecciones ahora = LeccionesColocadas(Sesiones, UltimaSesion, [](int l) { return l; });
-    auto celdasDe = [](const Lecciones &x, int linea) {
-        std::set<int> r;
-        if (auto it = x.find(linea); it != x.end())
-            for (const auto &[anillo, celdas] : it->second) r.insert(celdas.begin(), celdas.end());
+    auto celdas = [](Tramo t) {
+        std::vector<int> r;
+        for (auto it = t.first; it != t.second; ++it) r.push_back((*it)[2]);
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
         return r;
     };
-    auto dentro = [](const std::set<int> &parte, const std::set<int> &todo) {
-        return std::includes(todo.begin(), todo.end(), parte.begin(), parte.end());
+    // The rings of the stretch with some cell out of `todo`.
+    auto fuera = [](Tramo t, const std::vector<int> &todo) {
+        int n = 0;
+        for (auto it = t.first; it != t.second;) {
+            const int anillo = (*it)[1];
+            bool falta = false;
+            for (; it != t.second && (*it)[1] == anillo; ++it)
+                falta = falta || !std::binary_search(todo.begin(), todo.end(), (*it)[2]);
+            n += falta;
+        }
+        return n;
     };
     int quitadas = 0;
-    for (const auto &[linea, anillos] : antes) {
-        const std::set<int> tenia = celdasDe(antes, linea), tiene = celdasDe(ahora, linea);
-        int perdidas = 0, movidas = 0;
-        for (const auto &[anillo, celdas] : anillos) perdidas += !dentro(celdas, tiene);
-        if (auto it = ahora.find(linea); it != ahora.end())
-            for (const auto &[anillo, celdas] : it->second) movidas += !dentro(celdas, tenia);
+    for (auto it = antes.begin(); it != antes.end();) {
+        const Tramo viejo = deLinea(antes, (*it)[0]), nuevo = deLinea(ahora, (*it)[0]);
+        const int perdidas = fuera(viejo, celdas(nuevo)), movidas = fuera(nuevo, celdas(viejo));
         quitadas += std::max(0, perdidas - movidas);
+        it = viejo.second;
     }
     return quitadas;
 }
@@ -1225,10 +1278,7 @@ void RecuperarConexFlexibles()
         s.NIVELCON = static_cast<short>(nivel);
         s.NCONFLEX = static_cast<short>(numero);
         BuscarLineaDeNuevo(s);
-        if (Colocada(s) && s.Inicio < CeldasEnUso()) {
-            AnotarLlevada(copia, s);
-            EscribirOcupacion(i);
-        }
+        if (Colocada(s) && s.Inicio < CeldasEnUso()) EscribirOcupacion(i);
     };
     std::vector<int> sinCopia;
     for (int i = 0; i <= UltimaSesion; ++i) {
@@ -1344,21 +1394,20 @@ bool EsIndeterminadoColocada(const TSesion &s)
     return Colocada(s) && !EsValido(s.Profe) && !EsValido(s.ProfeReasig);
 }
 
-// RecuperarIndeterminado over every session in index order, the earlier sessions of each line and
-// chosen teacher looked up in a table instead of a walk.
+// RecuperarIndeterminado over every session in index order, the earlier placed sessions of each
+// line and chosen teacher looked up in a table instead of a walk.
 void RecuperarTodos()
 {
     std::unordered_map<long long, int> primera;
     for (int s = 0; s <= UltimaSesion; ++s) {
         TSesion &m = Sesiones[s];
         const long long clave = static_cast<long long>(m.Linea) * 65536 + m.ProfeElegido;
-        if (EsIndeterminadoColocada(m)) {
-            auto it = primera.find(clave);
-            if (it != primera.end())
-                m.AsigProf = Sesiones[it->second].AsigProf;
-            else
-                AsignarAsigProf(m);
-        }
+        if (!EsIndeterminadoColocada(m)) continue;
+        auto it = primera.find(clave);
+        if (it != primera.end())
+            m.AsigProf = Sesiones[it->second].AsigProf;
+        else
+            AsignarAsigProf(m);
         primera.emplace(clave, s);
     }
 }
@@ -1477,7 +1526,7 @@ int Regenerar()
     MedidorProgreso(0);
     for (int i = 0; i <= UltimaSesion; ++i) Sesiones[i].Emparejada = 0;
     for (int i = 0; i <= UltimaSesionPrevia; ++i) SesionesPrevias[i].Emparejada = 0;
-    Llevadas.clear();
+    HallarLineasMovidas();
     Indice.Construir();
     IndiceVigente = true;
     // Every pairing looks for the ring's own line first: a twin line (the same subject, group,
@@ -1531,13 +1580,18 @@ int Regenerar()
 
 // --- '*' teachers --------------------------------------------------------------------------------
 
+// A placed session of a '*' line takes the teachers' subject of an earlier placed session of its
+// line and chosen teacher; the first placed one finds it and counts one group more for the
+// teacher. An unplaced session counts nothing and passes nothing on: the line counts once as soon
+// as any of its sessions is placed, as a file read again counts it.
 void RecuperarIndeterminado(int s)
 {
     if (!Sesiones || s < 0 || s >= MaxSesiones) return;
     TSesion &m = Sesiones[s];
     if (!EsIndeterminadoColocada(m)) return;
     for (int i = 0; i < s; ++i)
-        if (Sesiones[i].Linea == m.Linea && Sesiones[i].ProfeElegido == m.ProfeElegido) {
+        if (Sesiones[i].Linea == m.Linea && Sesiones[i].ProfeElegido == m.ProfeElegido &&
+            EsIndeterminadoColocada(Sesiones[i])) {
             m.AsigProf = Sesiones[i].AsigProf;
             return;
         }

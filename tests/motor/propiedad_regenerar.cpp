@@ -478,6 +478,8 @@ struct Estado {
     Buzon &buzon;
     Resultado &r;
     int paso = -1;
+    // The answer to the checks question before a run: No when the checks refused the school.
+    bool comprobar = true;
     bool Fallar(char regla, std::string que)
     {
         r.bien = false;
@@ -704,6 +706,7 @@ bool ComprobarPoner(Estado &st, std::uint32_t semilla)
 {
     corrida::Ajustes ajustes;
     ajustes.semilla = semilla;
+    ajustes.comprobar = st.comprobar;
     ajustes.modo = "PonerNoColocadas";
     std::vector<Leccion> antes = Lecciones();
     // The run's preparation alone first: a regeneration of data that did not change.
@@ -900,6 +903,12 @@ Resultado Recorrer(const std::string &escuela, const std::vector<Edicion> &edici
     corrida::Ajustes ajustes;
     ajustes.semilla = 2026;
     corrida::Ejecutar(ajustes);
+    if (UltimaSesion <= 0) {
+        // A generated school whose checks warn of a narrow hour (its random prohibitions) is not
+        // run with checks: the user answers No to them, as the refusal tells.
+        st.comprobar = ajustes.comprobar = false;
+        corrida::Ejecutar(ajustes);
+    }
     r.colocadas = static_cast<int>(Lecciones().size());
     if (r.colocadas == 0) {
         st.Fallar('x', "la corrida completa no ha colocado nada");

@@ -196,6 +196,22 @@ TEST_F(PropiedadRegenerar, TablaDeRepeticion)
         // columns of levels 3 and 4, whose lessons are elsewhere: one of the two gives way.
         {"a line joins and leaves, the lines it pushed on come back", "S:102658014028",
          "flex_entra:27844:25683 flex_sale:65110:84204"},
+        // Group 1A entered again without BIO 1A, whose lessons went to the unplaced sessions of
+        // TEC 1A, which shares only the group: they are lost to BIO 1A all the same.
+        {"a line left out of its group, its lessons carried to another line", "S:124932766040",
+         "anadirgrupo:94530:25177"},
+        {"a line left out of its group, its lessons carried to another group's line", "S:102758014033",
+         "anadirgrupo:99559:69641"},
+        // ING 1B ("*") has its first session unplaced after its room changed and the others
+        // placed: its teacher gives one group more, as the file opened again counts.
+        {"a '*' line whose first session is unplaced counts its group", "S:102658014035", "aula:17087:24900"},
+        {"a group entered again, then a teacher changed", "S:124832766026",
+         "anadirgrupo:82477:69165 profe:78595:75364"},
+        // A twin of GEH 4B (one hour) is added; group 4B's lines are entered again without it:
+        // GEH 4B, in a new slot, keeps its three lessons and the twin's goes.
+        {"a twin line left out when its group is entered again", "S:2026", "gemela:50963:87008 anadirgrupo:509:96961"},
+        // The checks warn of a narrow hour of group B2D and refuse the run: it runs without them.
+        {"a school the checks refuse", "M:855352848015", "flex_entra:72600:54064"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);

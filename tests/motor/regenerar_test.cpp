@@ -857,6 +857,46 @@ TEST_F(Regeneracion, RecuperarIndeterminadoCuentaUnGrupoPorLinea)
     }
 }
 
+// A '*' line counts one group for its chosen teacher as soon as any of its sessions is placed,
+// whichever comes first in the stack: the regeneration and the per-session count a reading makes
+// give the same number, so that a timetable saved and opened again gives the teacher as many
+// groups as before.
+TEST_F(Regeneracion, RecuperarIndeterminadoCuentaLaLineaConAlgunaColocada)
+{
+    escuela::NuevaAsigProf("MAT", "ESO", "1", {{"P3", 2}});
+    const int a = Linea("1B", "*", "R0", "3", "111");
+    ASSERT_EQ(Apilado(), 1);
+    const struct {
+        const char *caso;
+        bool colocada[3];   // the line's rings in stack order
+        int grupos;
+    } casos[] = {
+        {"all placed", {true, true, true}, 1},
+        {"the first unplaced", {false, true, true}, 1},
+        {"only the last placed", {false, false, true}, 1},
+        {"only the first placed", {true, false, false}, 1},
+        {"none placed", {false, false, false}, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        VaciarSolucion(0);
+        ASSERT_EQ(Apilado(), 1);
+        const std::vector<int> r = AnillosDe(a);
+        ASSERT_EQ(r.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            Sesiones[r[i]].ProfeElegido = 3;
+            Sesiones[r[i]].AsigProf = NINGUNO;
+            if (c.colocada[i]) ASSERT_EQ(ColocarAnillo(r[i], 12 * i), 1);
+        }
+        ASSERT_EQ(Regenerar(), 1);
+        EXPECT_EQ(AsigProfs[0].GruposDados[0], c.grupos) << "regenerated";
+        // As a reading counts them, session by session in index order.
+        std::memset(AsigProfs[0].GruposDados, 0, sizeof AsigProfs[0].GruposDados);
+        for (int i = 0; i <= UltimaSesion; ++i) RecuperarIndeterminado(i);
+        EXPECT_EQ(AsigProfs[0].GruposDados[0], c.grupos) << "read";
+    }
+}
+
 // The three comparisons of a new session with an old copy, case by case.
 TEST_F(Regeneracion, ComparacionesDeSesiones)
 {
