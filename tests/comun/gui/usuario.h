@@ -258,8 +258,17 @@ inline ::testing::AssertionResult TomaEntrada(QWidget *w)
     QWidget *v = w ? w->window() : nullptr;
     if (!v || !v->isVisible()) return ::testing::AssertionFailure() << "the window to click is not shown";
     if (v->windowType() == Qt::Popup) return ::testing::AssertionSuccess();
+    // The window manager may refuse a request that comes too close after another window of the
+    // program was brought forward: asked again, as a user clicks again on a window that stayed
+    // behind.
+    QElapsedTimer pedido;
+    pedido.start();
     if (!v->isActiveWindow()) v->activateWindow();
-    const bool lista = EsperarQue([v] {
+    const bool lista = EsperarQue([v, &pedido] {
+        if (!v->isActiveWindow() && pedido.elapsed() > 500) {
+            v->activateWindow();
+            pedido.restart();
+        }
         const QWidget *modal = QApplication::activeModalWidget();
         return Expuesta(v) && v->isActiveWindow() && !QApplication::activePopupWidget() &&
                (!modal || DentroDe(modal, v));

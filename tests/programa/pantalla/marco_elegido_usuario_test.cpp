@@ -104,14 +104,7 @@ protected:
     // A click on the screen brings the window clicked to the front first, as the window manager
     // does (the window gets the keyboard back, with the widget that last had it); the clicks the
     // tests send do not pass through the window manager, so it is asked for here.
-    static ::testing::AssertionResult ActivarAlPulsar(QWidget *w)
-    {
-        QWidget *ventana = w->window();
-        if (!ventana->isActiveWindow()) ventana->activateWindow();
-        if (!EsperarQue([ventana] { return ventana->isActiveWindow(); }))
-            return ::testing::AssertionFailure() << ventana->objectName().toStdString() << " did not come to the front";
-        return ::testing::AssertionSuccess();
-    }
+    static ::testing::AssertionResult ActivarAlPulsar(QWidget *w) { return TomaEntrada(w); }
     // A click on the week cell `celda` of the one-group view of `m`, taken: the cell is the
     // grid's current one.
     static ::testing::AssertionResult ClicEnCelda(TMarcoSoluc *m, int celda)
@@ -571,9 +564,16 @@ TEST_P(ClicPrincipalUsuario, ElClicActuaEnLoQueSeVeBajoElPuntero)
     } else {
         ClicEnBoton(caso.via);
         if (HasFatalFailure()) return;
+        // A side-panel command gives the keyboard back to the frame it acted on.
+        if (caso.via == ViaPrincipal::Panel) {
+            EXPECT_TRUE(EsperarQue([&] { return flotante->isActiveWindow(); }))
+                << "the keyboard did not go back to the floating frame the command acted on";
+        }
     }
     // A click into the data page is the user choosing the data frame: the tool bar turns to it.
+    // The main window may be behind the floating frame by then: the click brings it forward.
     if (g) {
+        ASSERT_TRUE(ActivarAlPulsar(g));
         ASSERT_TRUE(Pulsar(g->viewport(), g->visualRect(g->model()->index(1, 1)).center()));
         EXPECT_TRUE(EsperarQue([&] { return !Alcanzable(ventana->Componente<QToolButton>("SpeedButtonQuitar")); }))
             << "a click on the data page left the tool bar on the solution";
