@@ -26,6 +26,7 @@
 
 #include "bench/escuela_sintetica.h"
 #include "motor/gui/Generar.h"
+#include "motor/modelo.h"
 #include "plataforma/almacen_tabla.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/teclasalavista.h"
@@ -189,8 +190,11 @@ struct Huella {
     bool operator==(const Huella &o) const { return tablas == o.tablas; }
 };
 
+// The connections are not among them: their page's list (TablaConex) is built afresh from the
+// lines each time the page shows. The connections themselves are printed from what the data set
+// keeps of them.
 const char *const kTablasDatos[] = {"TablaAsig", "TablaNomAsg", "TablaGrup", "TablaProf",
-                                    "TablaAula", "TablaAsigProf", "TablaConex", "TablaDepart"};
+                                    "TablaAula", "TablaAsigProf", "TablaDepart"};
 
 // The fields the program numbers by itself (a line's number and order, a record's ID): it renumbers
 // them as lines are sorted and the run prepares; they hold nothing the user typed.
@@ -216,6 +220,16 @@ Huella TomarHuella()
                 if (!Numeracion(almacen->est.campos[static_cast<std::size_t>(k)].nombre))
                     reg.push_back(tablas::SinBlancos(tablas::TextoValor(almacen->est, k, almacen->filas[r])));
             filas.emplace_back(std::move(reg));
+        }
+    }
+    if (BloquesConex) {
+        // Each connection in use by its number, its colours and its kind.
+        auto &filas = h.tablas["Conexiones"];
+        for (int n = 1; n < MaxConex; ++n) {
+            const TBloqueConex &b = BloquesConex[n];
+            if (!b.Lineas) continue;
+            filas.emplace_back(Registro{std::to_string(n), std::to_string(b.COLORFONDO), std::to_string(b.ESTILOFOND),
+                                        std::to_string(b.COLORFUENT), std::to_string(b.Tipo)});
         }
     }
     return h;
@@ -918,6 +932,22 @@ std::vector<Repeticion> Repeticiones()
         {"MayusTabConLosPanelesCerrados", Base::Resuelta, {"separador SplitVert#0 inicio", "tecla Mayus+Tab"}},
         // The data frame brought in front closes the solution's pane, where the keyboard was.
         {"MarcoDeDatosTrasElHorario", Base::Resuelta, {"punto DrawGridProf#0 729 293", "menu MDatos/MMarcoDatos"}},
+        // With the pane of the data frame's lines shut, the keyboard comes back to no control in
+        // it: as the window comes active again after a dialog, after a side-panel command, when a
+        // tab shows its page's grid there, when a command gives the frame the keyboard.
+        {"AyudaCerradaConLasLineasCerradas", Base::Resuelta,
+         {"pestana qt_tabwidget_tabbar#0 10", "separador SplitHor#0 inicio", "menu MAyuda/MContenidos | Escape"}},
+        {"ColorDelLateralConLosDatosCerrados", Base::Resuelta,
+         {"tecla Ctrl+S | Sí", "separador SplitHor#0 inicio", "punto DrawGridProf#0 19 559", "lateral BColorAsig#0 | cerrar"}},
+        {"PestanaConLasLineasCerradas", Base::Resuelta,
+         {"barra SBLayout3#0", "separador SplitErrores#0 inicio", "pestana qt_tabwidget_tabbar#0 0", "separador SplitVert#0 inicio",
+          "menu MSoluciones/MExportar | cerrar", "pestana qt_tabwidget_tabbar#0 6"}},
+        {"BuscarConLosDatosCerrados", Base::Errores,
+         {"menu MSoluciones/MMarcoSoluciones", "separador SplitVert#0 inicio", "punto DrawGridProf#0 329 182", "menu MEditar/MBuscar"}},
+        // The data-entry wizard opened and closed: it passes over the pages, whose lists are
+        // built as each shows, and changes no record.
+        {"AsistenteDeDatosCerrado", Base::Resuelta, {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | cerrar"}},
+        {"AsistenteDeDatosCerradoConErrores", Base::Errores, {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | Cerrar"}},
     };
 }
 
