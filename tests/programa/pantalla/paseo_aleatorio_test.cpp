@@ -196,9 +196,15 @@ struct Huella {
 const char *const kTablasDatos[] = {"TablaAsig", "TablaNomAsg", "TablaGrup", "TablaProf",
                                     "TablaAula", "TablaAsigProf", "TablaDepart"};
 
-// The fields the program numbers by itself (a line's number and order, a record's ID): it renumbers
-// them as lines are sorted and the run prepares; they hold nothing the user typed.
-bool Numeracion(const std::string &campo) { return campo == "N" || campo == "N2" || campo == "ID"; }
+// The fields the program numbers by itself (a line's number and order, a record's ID, the numbers
+// of the teacher, group and room a line names): it renumbers them as lines are sorted and the run
+// prepares; they hold nothing the user typed.
+bool Numeracion(const std::string &campo)
+{
+    for (const char *n : {"N", "N2", "ID", "PROFN", "GRUPN", "AULAN"})
+        if (campo == n) return true;
+    return false;
+}
 
 Huella TomarHuella()
 {
@@ -370,7 +376,11 @@ public:
             if (!(soloCampo && tecleado)) {
                 // The next "Pegar" (after a cut) or "Recuperar línea" must give it back.
                 const bool corte = hecho.accion == "tecla Ctrl+X" || hecho.accion.find("Cort") != std::string::npos;
-                Paso devolver{corte ? "menu MEditar/MPegar" : "menu MEditar/MRecuperarLinea", {}};
+                // A side form's "Cortar" has its "Pegar" beside it.
+                std::string pegar = "menu MEditar/MPegar";
+                if (hecho.accion.rfind("lateral BCortar#", 0) == 0)
+                    pegar = "lateral BPegar#" + hecho.accion.substr(std::strlen("lateral BCortar#"));
+                Paso devolver{corte ? pegar : "menu MEditar/MRecuperarLinea", {}};
                 Paso devuelto;
                 if (auto f = Dar(&devolver, devuelto)) return f;
                 extra_ = devuelto;
@@ -944,6 +954,13 @@ std::vector<Repeticion> Repeticiones()
           "menu MSoluciones/MExportar | cerrar", "pestana qt_tabwidget_tabbar#0 6"}},
         {"BuscarConLosDatosCerrados", Base::Errores,
          {"menu MSoluciones/MMarcoSoluciones", "separador SplitVert#0 inicio", "punto DrawGridProf#0 329 182", "menu MEditar/MBuscar"}},
+        // A run turned down after a replace emptied a line's group: the run's checks renumber the
+        // resources the lines name, which the user never typed.
+        {"RecursosRenumeradosAlGenerar", Base::Errores,
+         {"tecla Alt+Tab", "barra SpeedButtonBusca#0 | Reemplazar todo | Reemplazar | Reemplazar todo | cerrar",
+          "celda gridErrores#0 6 0", "menu MDatos/MParametrosGenerales | cerrar", "menu MGenerar/MPoner/MPonerNoColocadas | cerrar"}},
+        // The preferences of a line cut by the side form's "Cortar": its "Pegar" gives them back.
+        {"PreferenciasCortadasEnElLateral", Base::Errores, {"celda DBGridAsig#0 18 5", "lateral BCortar#0"}},
         // The data-entry wizard opened and closed: it passes over the pages, whose lists are
         // built as each shows, and changes no record.
         {"AsistenteDeDatosCerrado", Base::Resuelta, {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | cerrar"}},
