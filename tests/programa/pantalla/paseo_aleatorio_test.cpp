@@ -954,6 +954,11 @@ std::vector<Repeticion> Repeticiones()
           "menu MSoluciones/MExportar | cerrar", "pestana qt_tabwidget_tabbar#0 6"}},
         {"BuscarConLosDatosCerrados", Base::Errores,
          {"menu MSoluciones/MMarcoSoluciones", "separador SplitVert#0 inicio", "punto DrawGridProf#0 329 182", "menu MEditar/MBuscar"}},
+        // A key typed into a grid whose current cell the window's new layout left below its
+        // view: the cell comes into view with its editor.
+        {"TecleadaEnLaCeldaFueraDeLaVista", Base::Errores,
+         {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | Ayuda | cerrar | Cerrar", "celda DBGridNomAsg#0 12 4",
+          "menu MSoluciones/MMarcoSoluciones", "tecla 1", "barra SBLayout1#0", "tecla 3"}},
         // A run turned down after a replace emptied a line's group: the run's checks renumber the
         // resources the lines name, which the user never typed.
         {"RecursosRenumeradosAlGenerar", Base::Errores,
