@@ -58,6 +58,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iterator>
 #include <fstream>
 #include <functional>
@@ -225,6 +226,8 @@ Huella TomarHuella()
             for (int k = 0; k < static_cast<int>(almacen->est.campos.size()); ++k)
                 if (!Numeracion(almacen->est.campos[static_cast<std::size_t>(k)].nombre))
                     reg.push_back(tablas::SinBlancos(tablas::TextoValor(almacen->est, k, almacen->filas[r])));
+            // The departments' page lists the teachers with none under "-", added as it shows.
+            if (std::strcmp(nombre, "TablaDepart") == 0 && !reg.empty() && reg[0] == "-") continue;
             filas.emplace_back(std::move(reg));
         }
     }
@@ -341,7 +344,14 @@ public:
         if (p) hecho.accion = p->accion;
         // A kind drawn with nothing in sight is drawn again.
         for (int vez = 0; !p && hecho.accion.empty() && vez < 20; ++vez) hecho.accion = Sortear();
-        if (!hecho.accion.empty() && !Hacer(hecho.accion)) hecho.accion = "# " + hecho.accion;
+        try {
+            if (!hecho.accion.empty() && !Hacer(hecho.accion)) hecho.accion = "# " + hecho.accion;
+        } catch (const std::exception &e) {
+            // Thrown out of the program's handler of the click or key: the program would end.
+            enPaso_ = false;
+            respuestas_ = nullptr;
+            return Fallo{'d', std::string("the step threw: ") + e.what()};
+        }
         // What the step queued has run and every dialog it brought is answered.
         const bool cerrado = EsperarQue([] { return EsperarLoEncolado() && !DialogoAbierto(); }, 2 * Espera);
         enPaso_ = false;
@@ -959,6 +969,16 @@ std::vector<Repeticion> Repeticiones()
         {"TecleadaEnLaCeldaFueraDeLaVista", Base::Errores,
          {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | Ayuda | cerrar | Cerrar", "celda DBGridNomAsg#0 12 4",
           "menu MSoluciones/MMarcoSoluciones", "tecla 1", "barra SBLayout1#0", "tecla 3"}},
+        // The wizard passes over the departments' page, which lists the teachers with no
+        // department under "-" as it shows.
+        {"AsistenteTrasImportarCancelado", Base::Errores,
+         {"menu MDatos/MParametrosGenerales | OK", "menu MArchivos/MImportarDatos | cerrar",
+          "menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | Cerrar"}},
+        // A run's checks store the lines while the subjects' page shows: its side form's colour
+        // is the subject's still, not asked of the lines.
+        {"ColorDeAsignaturaTrasGenerar", Base::Resuelta,
+         {"separador SplitVert#0 inicio", "menu MAyuda/MAcercaDe | OK", "menu MGenerar/MMover/MMoverEditada | Salir",
+          "lateral BColorAsig#0"}},
         // A run turned down after a replace emptied a line's group: the run's checks renumber the
         // resources the lines name, which the user never typed.
         {"RecursosRenumeradosAlGenerar", Base::Errores,
