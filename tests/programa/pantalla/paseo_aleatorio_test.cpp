@@ -42,6 +42,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -188,7 +189,6 @@ bool ReemplazaLosDatos(const std::string &accion)
 using Registro = std::vector<std::string>;
 struct Huella {
     std::map<std::string, std::vector<std::optional<Registro>>> tablas;
-    bool operator==(const Huella &o) const { return tablas == o.tablas; }
 };
 
 // The connections are not among them: their page's list (TablaConex) is built afresh from the
@@ -285,12 +285,25 @@ std::string Perdido(const Huella &antes, const Huella &despues)
     return {};
 }
 
+// The same records in both prints: a table stored again may hold them at other places (a line
+// given back by "Recuperar línea" where a deleted one was), which changes none of them.
+bool MismosRegistros(const Huella &antes, const Huella &despues)
+{
+    if (antes.tablas.size() != despues.tablas.size()) return false;
+    for (const auto &[tabla, filas] : antes.tablas) {
+        auto d = despues.tablas.find(tabla);
+        if (d == despues.tablas.end() || Vivos(filas) != Vivos(d->second)) return false;
+    }
+    return true;
+}
+
 // The first change between two prints, as text.
 std::string Diferencia(const Huella &antes, const Huella &despues)
 {
     for (const auto &[tabla, filas] : despues.tablas) {
         auto a = antes.tablas.find(tabla);
         if (a == antes.tablas.end()) return tabla + " came";
+        if (Vivos(a->second) == Vivos(filas)) continue;
         for (std::size_t r = 0; r < std::max(filas.size(), a->second.size()); ++r) {
             const auto *x = r < a->second.size() ? &a->second[r] : nullptr;
             const auto *y = r < filas.size() ? &filas[r] : nullptr;
@@ -336,7 +349,12 @@ public:
         respuestas_ = &hecho.respuestas;
         fallo_.reset();
         const Huella antes = TomarHuella();
-        const bool pendiente = EdicionPendiente() || EditorAbierto();
+        // What was typed and not yet stored: a row in edit, a cell's editor, a field typed into
+        // (a new record's abbreviation), the marks typed in a side form's grid (stored into the
+        // record as the form is left).
+        const auto *campo = qobject_cast<QLineEdit *>(Foco());
+        const bool pendiente = EdicionPendiente() || EditorAbierto() || (campo && campo->isModified()) ||
+                               (Foco() && v_.Partes().paneles.EnInfo(Foco()));
         QWidget *foco = Foco();
         const bool focoALaVista = foco && Alcanzable(foco) && TeclasALaVista::ALaVista(foco);
         inicio_.start();
@@ -377,7 +395,7 @@ public:
         for (const std::string &r : hecho.respuestas) afirmado = afirmado || !Negativa(r);
         // A new data set chosen stays new when its parameters are turned down, and "No" to
         // saving the one before lets it go: the command was the user's choice.
-        if (contestado && !afirmado && !pendiente && !ReemplazaLosDatos(hecho.accion) && !(antes == despues))
+        if (contestado && !afirmado && !pendiente && !ReemplazaLosDatos(hecho.accion) && !MismosRegistros(antes, despues))
             return Fallo{'b', "the questions were turned down, yet records changed: " + Diferencia(antes, despues)};
         const bool tecleado = hecho.accion.rfind("tecla ", 0) == 0 && focoALaVista;
         if (const std::string perdido = Perdido(antes, despues);
@@ -979,6 +997,20 @@ std::vector<Repeticion> Repeticiones()
         {"ColorDeAsignaturaTrasGenerar", Base::Resuelta,
          {"separador SplitVert#0 inicio", "menu MAyuda/MAcercaDe | OK", "menu MGenerar/MMover/MMoverEditada | Salir",
           "lateral BColorAsig#0"}},
+        // A line deleted and given back by "Recuperar línea", then a run turned down: the run's
+        // checks store the lines again in another order of places.
+        {"LineaRecuperadaYGenerarCancelado", Base::Errores,
+         {"menu MEditar/MSuprimirLinea", "menu MGenerar/MPoner/MPonerTodas | Escape"}},
+        // Marks typed into the side form's grid of preferences, stored as a dialog takes the
+        // keyboard from the form, the dialog turned down.
+        {"PreferenciaTecleadaAntesDeUnDialogo", Base::Errores,
+         {"pestana qt_tabwidget_tabbar#0 3", "celda gridPref#0 2 2", "tecla Z", "menu MUtilidades/MCambioTextosImpHorarios | cerrar"}},
+        // Ctrl+V in the data's comments with nothing copied: the program goes on.
+        {"PegarEnElComentarioSinNadaCopiado", Base::Resuelta, {"pestana qt_tabwidget_tabbar#0 10", "tecla Ctrl+V"}},
+        // The first room's abbreviation typed in a new data set, stored as a dialog comes.
+        {"AbreviaturaTecleadaAntesDeUnDialogo", Base::Errores,
+         {"barra SpeedButton5#0 | Sí | No", "barra SpeedButton4#0 | Escape | Escape", "pestana qt_tabwidget_tabbar#0 3",
+          "tecla E", "menu MArchivos/MAbrirDatos | Escape"}},
         // A run turned down after a replace emptied a line's group: the run's checks renumber the
         // resources the lines name, which the user never typed.
         {"RecursosRenumeradosAlGenerar", Base::Errores,
