@@ -235,7 +235,8 @@ void GuardarTablaAsig()
     if (d.AsigEstruct && d.AsigEstruct->Active()) d.AsigEstruct->Refresh();
     if (t.IsEmpty()) return;
     EnlaceMarcoDatos *m = Instalado<EnlaceMarcoDatos>();
-    const bool eraActual = !m || m->TablaActual() == &t;
+    TTabla *const actual = m ? m->TablaActual() : nullptr;
+    const bool eraActual = !m || actual == &t;
     EnlaceFiltroSesiones *filtro = Instalado<EnlaceFiltroSesiones>();
     TBookmark marca = eraActual ? t.GetBookmark() : TBookmark{};
     for (int s = 0; s < MaxLineasAsig; ++s) VaciarLineaAsig(LineasAsig[s]);
@@ -253,6 +254,9 @@ void GuardarTablaAsig()
         DevolverFiltros(t, filtro, filtros);
         if (!marca.Vacio() && t.BookmarkValid(marca)) t.GotoBookmark(marca);
         t.FreeBookmark(marca);
+        // The frame's current table is the page's again: a command on the subjects' page (its
+        // colour, a line deleted) must not act on the lines the store went through.
+        if (m) m->FijarTablaActual(actual);
     }
     CompletarAsigProf();
     AjustarPaneles();

@@ -1,6 +1,7 @@
 #include "datos/gui/FormPref.h"
 
 #include "datos/gui/VentanaDatos.h"
+#include "plataforma/gui/memolimitado.h"
 #include "plataforma/gui/textoqt.h"
 #include "principal/Modulo.h"
 
@@ -146,7 +147,7 @@ TFormPref::TFormPref(QWidget *owner) : QWidget(owner)
     l2->addWidget(fcButtonGroup1);
     Draw3DMacroPref = Nombrado(new QFrame(Panel2), "Draw3DMacroPref");
     auto *lm = Disponer<QVBoxLayout>(Draw3DMacroPref, 0);
-    EditPref = Nombrado(new QPlainTextEdit(Draw3DMacroPref), "EditPref");
+    EditPref = Nombrado(new MemoTexto(Draw3DMacroPref), "EditPref");
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);
     courier.setBold(true);

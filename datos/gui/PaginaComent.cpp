@@ -18,7 +18,7 @@ TPaginaComent::TPaginaComent(MarcoPaginas &marco)
     setObjectName(QStringLiteral("TabComent"));
     auto *l = new QVBoxLayout(this);
     LComentarios = Etiqueta("LComentarios", "Comentarios generales privados a este archivo de datos", this);
-    MemoComent = Nombrar(new QPlainTextEdit(this), "MemoComent");
+    MemoComent = Nombrar(new MemoTexto(this), "MemoComent");
     // Tab and Shift+Tab leave the comment, as they leave every other field of the frame.
     MemoComent->setTabChangesFocus(true);
     // It shows no more than a save keeps.

@@ -154,7 +154,7 @@ void EdicionCampoEntero::keyPressEvent(QKeyEvent *evento)
 // --- Multi-line edit -------------------------------------------------------------------------
 
 EdicionCampoMemo::EdicionCampoMemo(QWidget *padre)
-    : QPlainTextEdit(padre), enlace_([this] {
+    : MemoTexto(padre), enlace_([this] {
           TCampo *c = enlace_.Campo();
           setEnabled(c != nullptr);
           const QString t = c ? DeCp1252(c->AsString()) : QString();

@@ -8,6 +8,7 @@
 // cursor destroyed first leaves them empty.
 
 #include "plataforma/entradavalores.h"
+#include "plataforma/gui/memolimitado.h"
 #include "plataforma/mascara.h"
 #include "plataforma/tabla.h"
 
@@ -82,7 +83,7 @@ private:
 };
 
 // A multi-line edit over a text field: words wrap, no line break can be typed.
-class EdicionCampoMemo : public QPlainTextEdit {
+class EdicionCampoMemo : public MemoTexto {
     Q_OBJECT
 public:
     explicit EdicionCampoMemo(QWidget *padre = nullptr);

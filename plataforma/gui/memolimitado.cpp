@@ -1,8 +1,25 @@
 #include "plataforma/gui/memolimitado.h"
 
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextCursor>
+
+namespace {
+
+bool SinNada(const QMimeData *fuente) { return !fuente || fuente->formats().isEmpty(); }
+
+} // namespace
+
+bool MemoTexto::canInsertFromMimeData(const QMimeData *fuente) const
+{
+    return !SinNada(fuente) && QPlainTextEdit::canInsertFromMimeData(fuente);
+}
+
+void MemoTexto::insertFromMimeData(const QMimeData *fuente)
+{
+    if (!SinNada(fuente)) QPlainTextEdit::insertFromMimeData(fuente);
+}
 
 int LargoGuardado(const QString &texto) { return static_cast<int>(texto.size() + texto.count(QChar(u'\n'))); }
 

@@ -868,7 +868,12 @@ bool RejillaDatos::edit(const QModelIndex &indice, EditTrigger disparo, QEvent *
         return false;
     }
     const bool abierto = QTableView::edit(indice, disparo, evento);
-    if (QWidget *w = abierto ? indexWidget(indice) : nullptr) Abierto(w);
+    if (QWidget *w = abierto ? indexWidget(indice) : nullptr) {
+        // The cell typed into comes into view whole: the current cell may lie out of it (the grid
+        // made shorter, scrolled by its bar), and the keys would go into an editor nobody sees.
+        scrollTo(indice);
+        Abierto(w);
+    }
     return abierto;
 }
 

@@ -104,6 +104,16 @@ bool TeclasALaVista::eventFilter(QObject *objeto, QEvent *evento)
             QTimer::singleShot(0, this, [w = QPointer<QWidget>(w), razon] {
                 if (w && w->hasFocus()) PasarDeLargo(w, razon);
             });
+        } else if (w && razon != Qt::MouseFocusReason && razon != Qt::TabFocusReason && razon != Qt::BacktabFocusReason &&
+                   w->window()->windowType() != Qt::Popup) {
+            // The keyboard given back as a window comes active again (a dialog closed, a menu
+            // left: the control that had it, or the first of the window when none), or given by
+            // a command to the page or frame it shows: in a closed pane, the control gives it
+            // up once the window is laid out, as a pane closing under it does.
+            QTimer::singleShot(0, this, [w = QPointer<QWidget>(w)] {
+                if (w && w->hasFocus() && w->isVisible() && w->window()->isActiveWindow() && !ALaVista(w))
+                    CederTeclado(w);
+            });
         }
         return false;
     }

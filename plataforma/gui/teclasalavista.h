@@ -6,7 +6,9 @@
 // key that reaches one (a pane squeezed some other way) is dropped, the control giving up the
 // keyboard then. It goes to no other control: the window keeps no focus widget until Tab or a
 // click chooses one, so no key acts on lines nobody sees, nor on a control the user did not
-// choose; Tab and Shift+Tab pass over controls out of sight. Alt with a letter and the function keys still reach the window's menus and commands
+// choose; Tab and Shift+Tab pass over controls out of sight. The keyboard given back to a control
+// out of sight as its window comes active again, or given to one by a command, is given up the
+// same way. Alt with a letter and the function keys still reach the window's menus and commands
 // once the keyboard is given up; Enter presses no default button of the window while no control
 // holds its keyboard.
 //

@@ -33,12 +33,12 @@ TPaginaComentarios::TPaginaComentarios(QWidget *padre) : QWidget(padre)
     auto *lc = new QVBoxLayout(caja);
     LComentSoluc = Nuevo<QLabel>(caja, "LComentSoluc");
     LComentSoluc->setText(DeCp1252("Comentarios privados a toda la soluci\xF3n"));
-    MemoComent = Nuevo<QPlainTextEdit>(caja, "MemoComent");
+    MemoComent = Nuevo<MemoTexto>(caja, "MemoComent");
     LComentHor = Nuevo<QLabel>(caja, "LComentHor");
     LComentHor->setText(DeCp1252("Comentarios individuales a un horario (pueden aparecer al imprimir)"));
     LAplicar = Nuevo<QLabel>(caja, "LAplicar");
     LAplicar->setText(DeCp1252("Aplicar a:"));
-    MemoComentIndiv = Nuevo<QPlainTextEdit>(caja, "MemoComentIndiv");
+    MemoComentIndiv = Nuevo<MemoTexto>(caja, "MemoComentIndiv");
     EdAplicar = Nuevo<QLineEdit>(caja, "EdAplicar");
     for (QWidget *w : std::initializer_list<QWidget *>{LComentSoluc, MemoComent, LComentHor, LAplicar,
                                                        EdAplicar, MemoComentIndiv})

@@ -26,6 +26,7 @@
 
 #include "bench/escuela_sintetica.h"
 #include "motor/gui/Generar.h"
+#include "motor/modelo.h"
 #include "plataforma/almacen_tabla.h"
 #include "plataforma/gui/rejilladibujo.h"
 #include "plataforma/gui/teclasalavista.h"
@@ -41,6 +42,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -57,6 +59,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iterator>
 #include <fstream>
 #include <functional>
@@ -186,15 +189,23 @@ bool ReemplazaLosDatos(const std::string &accion)
 using Registro = std::vector<std::string>;
 struct Huella {
     std::map<std::string, std::vector<std::optional<Registro>>> tablas;
-    bool operator==(const Huella &o) const { return tablas == o.tablas; }
 };
 
+// The connections are not among them: their page's list (TablaConex) is built afresh from the
+// lines each time the page shows. The connections themselves are printed from what the data set
+// keeps of them.
 const char *const kTablasDatos[] = {"TablaAsig", "TablaNomAsg", "TablaGrup", "TablaProf",
-                                    "TablaAula", "TablaAsigProf", "TablaConex", "TablaDepart"};
+                                    "TablaAula", "TablaAsigProf", "TablaDepart"};
 
-// The fields the program numbers by itself (a line's number and order, a record's ID): it renumbers
-// them as lines are sorted and the run prepares; they hold nothing the user typed.
-bool Numeracion(const std::string &campo) { return campo == "N" || campo == "N2" || campo == "ID"; }
+// The fields the program numbers by itself (a line's number and order, a record's ID, the numbers
+// of the teacher, group and room a line names): it renumbers them as lines are sorted and the run
+// prepares; they hold nothing the user typed.
+bool Numeracion(const std::string &campo)
+{
+    for (const char *n : {"N", "N2", "ID", "PROFN", "GRUPN", "AULAN"})
+        if (campo == n) return true;
+    return false;
+}
 
 Huella TomarHuella()
 {
@@ -215,7 +226,19 @@ Huella TomarHuella()
             for (int k = 0; k < static_cast<int>(almacen->est.campos.size()); ++k)
                 if (!Numeracion(almacen->est.campos[static_cast<std::size_t>(k)].nombre))
                     reg.push_back(tablas::SinBlancos(tablas::TextoValor(almacen->est, k, almacen->filas[r])));
+            // The departments' page lists the teachers with none under "-", added as it shows.
+            if (std::strcmp(nombre, "TablaDepart") == 0 && !reg.empty() && reg[0] == "-") continue;
             filas.emplace_back(std::move(reg));
+        }
+    }
+    if (BloquesConex) {
+        // Each connection in use by its number, its colours and its kind.
+        auto &filas = h.tablas["Conexiones"];
+        for (int n = 1; n < MaxConex; ++n) {
+            const TBloqueConex &b = BloquesConex[n];
+            if (!b.Lineas) continue;
+            filas.emplace_back(Registro{std::to_string(n), std::to_string(b.COLORFONDO), std::to_string(b.ESTILOFOND),
+                                        std::to_string(b.COLORFUENT), std::to_string(b.Tipo)});
         }
     }
     return h;
@@ -262,12 +285,25 @@ std::string Perdido(const Huella &antes, const Huella &despues)
     return {};
 }
 
+// The same records in both prints: a table stored again may hold them at other places (a line
+// given back by "Recuperar línea" where a deleted one was), which changes none of them.
+bool MismosRegistros(const Huella &antes, const Huella &despues)
+{
+    if (antes.tablas.size() != despues.tablas.size()) return false;
+    for (const auto &[tabla, filas] : antes.tablas) {
+        auto d = despues.tablas.find(tabla);
+        if (d == despues.tablas.end() || Vivos(filas) != Vivos(d->second)) return false;
+    }
+    return true;
+}
+
 // The first change between two prints, as text.
 std::string Diferencia(const Huella &antes, const Huella &despues)
 {
     for (const auto &[tabla, filas] : despues.tablas) {
         auto a = antes.tablas.find(tabla);
         if (a == antes.tablas.end()) return tabla + " came";
+        if (Vivos(a->second) == Vivos(filas)) continue;
         for (std::size_t r = 0; r < std::max(filas.size(), a->second.size()); ++r) {
             const auto *x = r < a->second.size() ? &a->second[r] : nullptr;
             const auto *y = r < filas.size() ? &filas[r] : nullptr;
@@ -313,7 +349,12 @@ public:
         respuestas_ = &hecho.respuestas;
         fallo_.reset();
         const Huella antes = TomarHuella();
-        const bool pendiente = EdicionPendiente() || EditorAbierto();
+        // What was typed and not yet stored: a row in edit, a cell's editor, a field typed into
+        // (a new record's abbreviation), the marks typed in a side form's grid (stored into the
+        // record as the form is left).
+        const auto *campo = qobject_cast<QLineEdit *>(Foco());
+        const bool pendiente = EdicionPendiente() || EditorAbierto() || (campo && campo->isModified()) ||
+                               (Foco() && v_.Partes().paneles.EnInfo(Foco()));
         QWidget *foco = Foco();
         const bool focoALaVista = foco && Alcanzable(foco) && TeclasALaVista::ALaVista(foco);
         inicio_.start();
@@ -321,7 +362,14 @@ public:
         if (p) hecho.accion = p->accion;
         // A kind drawn with nothing in sight is drawn again.
         for (int vez = 0; !p && hecho.accion.empty() && vez < 20; ++vez) hecho.accion = Sortear();
-        if (!hecho.accion.empty() && !Hacer(hecho.accion)) hecho.accion = "# " + hecho.accion;
+        try {
+            if (!hecho.accion.empty() && !Hacer(hecho.accion)) hecho.accion = "# " + hecho.accion;
+        } catch (const std::exception &e) {
+            // Thrown out of the program's handler of the click or key: the program would end.
+            enPaso_ = false;
+            respuestas_ = nullptr;
+            return Fallo{'d', std::string("the step threw: ") + e.what()};
+        }
         // What the step queued has run and every dialog it brought is answered.
         const bool cerrado = EsperarQue([] { return EsperarLoEncolado() && !DialogoAbierto(); }, 2 * Espera);
         enPaso_ = false;
@@ -347,7 +395,7 @@ public:
         for (const std::string &r : hecho.respuestas) afirmado = afirmado || !Negativa(r);
         // A new data set chosen stays new when its parameters are turned down, and "No" to
         // saving the one before lets it go: the command was the user's choice.
-        if (contestado && !afirmado && !pendiente && !ReemplazaLosDatos(hecho.accion) && !(antes == despues))
+        if (contestado && !afirmado && !pendiente && !ReemplazaLosDatos(hecho.accion) && !MismosRegistros(antes, despues))
             return Fallo{'b', "the questions were turned down, yet records changed: " + Diferencia(antes, despues)};
         const bool tecleado = hecho.accion.rfind("tecla ", 0) == 0 && focoALaVista;
         if (const std::string perdido = Perdido(antes, despues);
@@ -356,7 +404,11 @@ public:
             if (!(soloCampo && tecleado)) {
                 // The next "Pegar" (after a cut) or "Recuperar línea" must give it back.
                 const bool corte = hecho.accion == "tecla Ctrl+X" || hecho.accion.find("Cort") != std::string::npos;
-                Paso devolver{corte ? "menu MEditar/MPegar" : "menu MEditar/MRecuperarLinea", {}};
+                // A side form's "Cortar" has its "Pegar" beside it.
+                std::string pegar = "menu MEditar/MPegar";
+                if (hecho.accion.rfind("lateral BCortar#", 0) == 0)
+                    pegar = "lateral BPegar#" + hecho.accion.substr(std::strlen("lateral BCortar#"));
+                Paso devolver{corte ? pegar : "menu MEditar/MRecuperarLinea", {}};
                 Paso devuelto;
                 if (auto f = Dar(&devolver, devuelto)) return f;
                 extra_ = devuelto;
@@ -918,6 +970,58 @@ std::vector<Repeticion> Repeticiones()
         {"MayusTabConLosPanelesCerrados", Base::Resuelta, {"separador SplitVert#0 inicio", "tecla Mayus+Tab"}},
         // The data frame brought in front closes the solution's pane, where the keyboard was.
         {"MarcoDeDatosTrasElHorario", Base::Resuelta, {"punto DrawGridProf#0 729 293", "menu MDatos/MMarcoDatos"}},
+        // With the pane of the data frame's lines shut, the keyboard comes back to no control in
+        // it: as the window comes active again after a dialog, after a side-panel command, when a
+        // tab shows its page's grid there, when a command gives the frame the keyboard.
+        {"AyudaCerradaConLasLineasCerradas", Base::Resuelta,
+         {"pestana qt_tabwidget_tabbar#0 10", "separador SplitHor#0 inicio", "menu MAyuda/MContenidos | Escape"}},
+        {"ColorDelLateralConLosDatosCerrados", Base::Resuelta,
+         {"tecla Ctrl+S | Sí", "separador SplitHor#0 inicio", "punto DrawGridProf#0 19 559", "lateral BColorAsig#0 | cerrar"}},
+        {"PestanaConLasLineasCerradas", Base::Resuelta,
+         {"barra SBLayout3#0", "separador SplitErrores#0 inicio", "pestana qt_tabwidget_tabbar#0 0", "separador SplitVert#0 inicio",
+          "menu MSoluciones/MExportar | cerrar", "pestana qt_tabwidget_tabbar#0 6"}},
+        {"BuscarConLosDatosCerrados", Base::Errores,
+         {"menu MSoluciones/MMarcoSoluciones", "separador SplitVert#0 inicio", "punto DrawGridProf#0 329 182", "menu MEditar/MBuscar"}},
+        // A key typed into a grid whose current cell the window's new layout left below its
+        // view: the cell comes into view with its editor.
+        {"TecleadaEnLaCeldaFueraDeLaVista", Base::Errores,
+         {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | Ayuda | cerrar | Cerrar", "celda DBGridNomAsg#0 12 4",
+          "menu MSoluciones/MMarcoSoluciones", "tecla 1", "barra SBLayout1#0", "tecla 3"}},
+        // The wizard passes over the departments' page, which lists the teachers with no
+        // department under "-" as it shows.
+        {"AsistenteTrasImportarCancelado", Base::Errores,
+         {"menu MDatos/MParametrosGenerales | OK", "menu MArchivos/MImportarDatos | cerrar",
+          "menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | Cerrar"}},
+        // A run's checks store the lines while the subjects' page shows: its side form's colour
+        // is the subject's still, not asked of the lines.
+        {"ColorDeAsignaturaTrasGenerar", Base::Resuelta,
+         {"separador SplitVert#0 inicio", "menu MAyuda/MAcercaDe | OK", "menu MGenerar/MMover/MMoverEditada | Salir",
+          "lateral BColorAsig#0"}},
+        // A line deleted and given back by "Recuperar línea", then a run turned down: the run's
+        // checks store the lines again in another order of places.
+        {"LineaRecuperadaYGenerarCancelado", Base::Errores,
+         {"menu MEditar/MSuprimirLinea", "menu MGenerar/MPoner/MPonerTodas | Escape"}},
+        // Marks typed into the side form's grid of preferences, stored as a dialog takes the
+        // keyboard from the form, the dialog turned down.
+        {"PreferenciaTecleadaAntesDeUnDialogo", Base::Errores,
+         {"pestana qt_tabwidget_tabbar#0 3", "celda gridPref#0 2 2", "tecla Z", "menu MUtilidades/MCambioTextosImpHorarios | cerrar"}},
+        // Ctrl+V in the data's comments with nothing copied: the program goes on.
+        {"PegarEnElComentarioSinNadaCopiado", Base::Resuelta, {"pestana qt_tabwidget_tabbar#0 10", "tecla Ctrl+V"}},
+        // The first room's abbreviation typed in a new data set, stored as a dialog comes.
+        {"AbreviaturaTecleadaAntesDeUnDialogo", Base::Errores,
+         {"barra SpeedButton5#0 | Sí | No", "barra SpeedButton4#0 | Escape | Escape", "pestana qt_tabwidget_tabbar#0 3",
+          "tecla E", "menu MArchivos/MAbrirDatos | Escape"}},
+        // A run turned down after a replace emptied a line's group: the run's checks renumber the
+        // resources the lines name, which the user never typed.
+        {"RecursosRenumeradosAlGenerar", Base::Errores,
+         {"tecla Alt+Tab", "barra SpeedButtonBusca#0 | Reemplazar todo | Reemplazar | Reemplazar todo | cerrar",
+          "celda gridErrores#0 6 0", "menu MDatos/MParametrosGenerales | cerrar", "menu MGenerar/MPoner/MPonerNoColocadas | cerrar"}},
+        // The preferences of a line cut by the side form's "Cortar": its "Pegar" gives them back.
+        {"PreferenciasCortadasEnElLateral", Base::Errores, {"celda DBGridAsig#0 18 5", "lateral BCortar#0"}},
+        // The data-entry wizard opened and closed: it passes over the pages, whose lists are
+        // built as each shows, and changes no record.
+        {"AsistenteDeDatosCerrado", Base::Resuelta, {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | cerrar"}},
+        {"AsistenteDeDatosCerradoConErrores", Base::Errores, {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | Cerrar"}},
     };
 }
 
