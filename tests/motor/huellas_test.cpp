@@ -5,6 +5,7 @@
 #include "bench/corrida_generacion.h"
 #include "bench/escuela_sintetica.h"
 #include "generacion_comun.h"
+#include "carpeta_de_corrida.h"
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "motor/cachebusqueda.h"
@@ -75,26 +76,21 @@ protected:
     void SetUp() override
     {
         PruebaMotor::SetUp();
-        cwd_ = std::filesystem::current_path().string();
-        carpetaTrabajo_ = CarpetaTrabajo;
-        std::filesystem::current_path(carpeta_.Ruta());
-        CarpetaTrabajo = carpeta_.Ruta();
-        corrida::PrepararCarpeta(carpeta_.Ruta());
+        carpeta_.emplace();
         AjustesGenPrueba();
         motor_.emplace();
     }
     void TearDown() override
     {
         motor_.reset();
-        CarpetaTrabajo = carpetaTrabajo_;
-        std::filesystem::current_path(cwd_);
+        carpeta_.reset();
     }
 
     // Writes the school and reads it back, as the benchmark and a user's data set come in, and runs
     // it with seed 2026 at the case's depth and engine.
     corrida::Resultado Correr(const CorridaFijada &c)
     {
-        const std::string ruta = carpeta_.Ruta() + "/escuela.dat";
+        const std::string ruta = carpeta_->Ruta() + "/escuela.dat";
         EXPECT_EQ(sintetica::EscribirEscuela(ruta, 2026, c.escuela, c.aulasPatron), 1);
         VaciarDatos();
         VaciarSolucion(1);
@@ -106,10 +102,9 @@ protected:
         return corrida::Ejecutar(ajustes);
     }
 
-    CarpetaTemporal carpeta_;
+    std::optional<CarpetaDeCorrida> carpeta_;
 
 private:
-    std::string cwd_, carpetaTrabajo_;
     std::optional<TMotorColocacion> motor_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "bench/corrida_generacion.h"
 #include "bench/escuela_sintetica.h"
+#include "carpeta_de_corrida.h"
 #include "comun/carpeta_temporal.h"
 #include "comun/escuela.h"
 #include "comun/fuentes.h"
@@ -35,11 +36,7 @@ protected:
     void SetUp() override
     {
         PruebaMotor::SetUp();
-        cwd_ = std::filesystem::current_path().string();
-        carpetaTrabajo_ = CarpetaTrabajo;
-        std::filesystem::current_path(carpeta_.Ruta());
-        CarpetaTrabajo = carpeta_.Ruta();
-        corrida::PrepararCarpeta(carpeta_.Ruta());
+        carpeta_.emplace();
         modulo_ = std::make_unique<TDataMod>();
         CrearTablasTrabajo();
         motor_.emplace();
@@ -48,8 +45,7 @@ protected:
     {
         motor_.reset();
         modulo_.reset();
-        CarpetaTrabajo = carpetaTrabajo_;
-        std::filesystem::current_path(cwd_);
+        carpeta_.reset();
     }
 
     // Runs the list; on a failure prints it, cut down, and fails.
@@ -64,10 +60,9 @@ protected:
         return r;
     }
 
-    CarpetaTemporal carpeta_;
+    std::optional<CarpetaDeCorrida> carpeta_;
 
 private:
-    std::string cwd_, carpetaTrabajo_;
     std::unique_ptr<TDataMod> modulo_;
     std::optional<TMotorColocacion> motor_;
 };
