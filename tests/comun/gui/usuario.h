@@ -616,11 +616,16 @@ private:
         QWidget *m = QApplication::activeModalWidget();
         if (!m || m == salvo_ || !Expuesta(m)) return;
         reloj_.stop();
+        // A user answers a dialog once it has come up with the keyboard: one closed before the
+        // window manager gave it the keyboard leaves the window manager to hand the keyboard back
+        // where it chooses, not where the user worked.
+        QPointer<QWidget> abierto(m);
+        const std::string nombre = "answering " + m->objectName().toStdString();
+        if (auto r = TomaEntrada(m); !r) ADD_FAILURE() << nombre << ": " << r.message();
+        if (!abierto) return;   // closed by the program meanwhile: nothing left to answer
         titulo_ = m->windowTitle();
         if (auto *caja = qobject_cast<QMessageBox *>(m)) texto_ = caja->text();
         respondido_ = true;
-        QPointer<QWidget> abierto(m);
-        const std::string nombre = "answering " + m->objectName().toStdString();
         if (!EnEvento(nombre.c_str(), [&] { accion_(m); })) return;
         // An answer that failed half-way would leave the dialog up and the test blocked in the
         // key or click that opened it until the runner's time-out: close it so the failure shows.
