@@ -381,7 +381,11 @@ public:
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             EsperarLoEncolado();
         }
+        // The window manager gives the window back its activation after the last dialog: what
+        // the program queues as the window comes active (the keyboard given up by a control out
+        // of sight) runs before the checks.
         EsperarQue([] { return QApplication::activeWindow() != nullptr; }, 2000);
+        EsperarLoEncolado();
 
         if (auto f = Foco(); f && qobject_cast<QAbstractButton *>(f) && DentroDe(v_.Partes().barra.Barra(), f))
             return Fallo{'a', "the keyboard is on the tool bar's " + NombreDe(f)};
@@ -403,12 +407,7 @@ public:
             const bool soloCampo = perdido.find("emptied") != std::string::npos;
             if (!(soloCampo && tecleado)) {
                 // The next "Pegar" (after a cut) or "Recuperar línea" must give it back.
-                const bool corte = hecho.accion == "tecla Ctrl+X" || hecho.accion.find("Cort") != std::string::npos;
-                // A side form's "Cortar" has its "Pegar" beside it.
-                std::string pegar = "menu MEditar/MPegar";
-                if (hecho.accion.rfind("lateral BCortar#", 0) == 0)
-                    pegar = "lateral BPegar#" + hecho.accion.substr(std::strlen("lateral BCortar#"));
-                Paso devolver{corte ? pegar : "menu MEditar/MRecuperarLinea", {}};
+                Paso devolver{PegarDe(hecho.accion).value_or("menu MEditar/MRecuperarLinea"), {}};
                 Paso devuelto;
                 if (auto f = Dar(&devolver, devuelto)) return f;
                 extra_ = devuelto;
@@ -435,6 +434,14 @@ public:
     }
 
 private:
+    // The step that gives back what the step `accion` cut: "Pegar", or beside a side form's
+    // "Cortar" its own "Pegar"; none when `accion` cuts nothing.
+    static std::optional<std::string> PegarDe(const std::string &accion)
+    {
+        if (accion.rfind("lateral BCortar#", 0) == 0) return "lateral BPegar#" + accion.substr(std::strlen("lateral BCortar#"));
+        if (accion == "tecla Ctrl+X" || accion.find("Cort") != std::string::npos) return std::string("menu MEditar/MPegar");
+        return std::nullopt;
+    }
     static std::string Rect(QRect r)
     {
         return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
@@ -1022,6 +1029,12 @@ std::vector<Repeticion> Repeticiones()
         // built as each shows, and changes no record.
         {"AsistenteDeDatosCerrado", Base::Resuelta, {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | cerrar"}},
         {"AsistenteDeDatosCerradoConErrores", Base::Errores, {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | Cerrar"}},
+        // A replace that empties a subject's abbreviation: as the find dialog closes, the window
+        // shows the data frame with the error over the solution's pane, where the keyboard was;
+        // the keyboard is given up as the window comes active again.
+        {"BuscarCerradoConLaSolucionCerrada", Base::Resuelta,
+         {"punto DrawGridProf#0 831 252", "separador SplitErrores#0 fin",
+          "barra SpeedButtonBusca#0 | Reemplazar todo | Reemplazar | Buscar | Escape | Buscar | Aceptar | Reemplazar | Reemplazar todo | Escape"}},
     };
 }
 
