@@ -355,6 +355,7 @@ public:
         const auto *campo = qobject_cast<QLineEdit *>(Foco());
         const bool pendiente = EdicionPendiente() || EditorAbierto() || (campo && campo->isModified()) ||
                                (Foco() && v_.Partes().paneles.EnInfo(Foco()));
+        const bool enTablaAntes = EnTablaDeLineas();
         QWidget *foco = Foco();
         const bool focoALaVista = foco && Alcanzable(foco) && TeclasALaVista::ALaVista(foco);
         inicio_.start();
@@ -419,6 +420,16 @@ public:
                     return Fallo{'c', perdido + ", and \"" + devolver.accion + "\" did not give it back"};
             }
         }
+        if (const auto pegar = PegarDe(hecho.accion); pegar && enTablaAntes && EnTablaDeLineas() && !extra_) {
+            // The page of lines laid out as a table keeps what is done on it to itself until it
+            // is left: a line cut there leaves the records only then, where its "Pegar" no longer
+            // reaches. Its "Pegar" is taken at once instead; a line it does not give back is
+            // missed as the page is left.
+            Paso devolver{*pegar, {}};
+            Paso devuelto;
+            if (auto f = Dar(&devolver, devuelto)) return f;
+            extra_ = devuelto;
+        }
         const QRect pantalla = v_.screen()->availableGeometry();
         if (!pantalla.contains(v_.frameGeometry()))
             return Fallo{'e', "the window lies at " + Rect(v_.frameGeometry()) + " on a screen of " + Rect(pantalla)};
@@ -441,6 +452,12 @@ private:
         if (accion.rfind("lateral BCortar#", 0) == 0) return "lateral BPegar#" + accion.substr(std::strlen("lateral BCortar#"));
         if (accion == "tecla Ctrl+X" || accion.find("Cort") != std::string::npos) return std::string("menu MEditar/MPegar");
         return std::nullopt;
+    }
+    // The data frame in sight shows its lines as a table of teachers by groups.
+    static bool EnTablaDeLineas()
+    {
+        TMarcoDatos *m = MarcoDatosActual();
+        return m && m->Pagina() == PaginaDatos::PGA && Alcanzable(m->PaginaDe(PaginaDatos::PGA));
     }
     static std::string Rect(QRect r)
     {
@@ -1035,6 +1052,11 @@ std::vector<Repeticion> Repeticiones()
         {"BuscarCerradoConLaSolucionCerrada", Base::Resuelta,
          {"punto DrawGridProf#0 831 252", "separador SplitErrores#0 fin",
           "barra SpeedButtonBusca#0 | Reemplazar todo | Reemplazar | Buscar | Escape | Buscar | Aceptar | Reemplazar | Reemplazar todo | Escape"}},
+        // A line cut on the page that lays the lines out as a table, which keeps it until the
+        // page is left: its "Pegar" there gives it back.
+        {"LineaCortadaEnLaTablaDeLineas", Base::Resuelta,
+         {"pestana qt_tabwidget_tabbar#0 4", "pestana qt_tabwidget_tabbar#1 0", "menu MDatos/MMarcoDatos",
+          "menu MAyuda/MAcercaDe | cerrar", "tecla Derecha", "barra SpeedButtonCorta#0", "pestana qt_tabwidget_tabbar#0 9"}},
     };
 }
 
