@@ -398,9 +398,17 @@ public:
         const Huella despues = TomarHuella();
         bool afirmado = false, contestado = !hecho.respuestas.empty();
         for (const std::string &r : hecho.respuestas) afirmado = afirmado || !Negativa(r);
+        // The page of lines laid out as a table stores what was done on it as it is left: a
+        // deletion the user said yes to there is judged then.
+        const bool dichoEnTabla = enTablaAntes && dichoEnTabla_;
+        dichoEnTabla_ = EnTablaDeLineas() && (dichoEnTabla || (enTablaAntes && afirmado));
+        afirmado = afirmado || dichoEnTabla;
         // A new data set chosen stays new when its parameters are turned down, and "No" to
         // saving the one before lets it go: the command was the user's choice.
-        if (contestado && !afirmado && !pendiente && !ReemplazaLosDatos(hecho.accion) && !MismosRegistros(antes, despues))
+        // Leaving that page stores what was typed and done on it before.
+        const bool dejadaLaTabla = enTablaAntes && !EnTablaDeLineas();
+        if (contestado && !afirmado && !pendiente && !dejadaLaTabla && !ReemplazaLosDatos(hecho.accion) &&
+            !MismosRegistros(antes, despues))
             return Fallo{'b', "the questions were turned down, yet records changed: " + Diferencia(antes, despues)};
         const bool tecleado = hecho.accion.rfind("tecla ", 0) == 0 && focoALaVista;
         if (const std::string perdido = Perdido(antes, despues);
@@ -760,6 +768,7 @@ private:
     std::vector<std::string> *respuestas_ = nullptr;
     std::optional<Fallo> fallo_;
     std::optional<Paso> extra_;
+    bool dichoEnTabla_ = false;   // a question answered yes on the lines' table page, not yet left
     std::map<std::string, QPoint> sitios_;
 };
 
@@ -1057,6 +1066,10 @@ std::vector<Repeticion> Repeticiones()
         {"LineaCortadaEnLaTablaDeLineas", Base::Resuelta,
          {"pestana qt_tabwidget_tabbar#0 4", "pestana qt_tabwidget_tabbar#1 0", "menu MDatos/MMarcoDatos",
           "menu MAyuda/MAcercaDe | cerrar", "tecla Derecha", "barra SpeedButtonCorta#0", "pestana qt_tabwidget_tabbar#0 9"}},
+        // A line deleted there with a yes to the question: it leaves the records as the page is left.
+        {"LineaBorradaEnLaTablaDeLineas", Base::Resuelta,
+         {"pestana qt_tabwidget_tabbar#0 4", "pestana qt_tabwidget_tabbar#1 0", "menu MDatos/MMarcoDatos",
+          "menu MAyuda/MAcercaDe | cerrar", "tecla Derecha", "menu MEditar/MBorrar | Aceptar", "pestana qt_tabwidget_tabbar#0 9"}},
     };
 }
 
