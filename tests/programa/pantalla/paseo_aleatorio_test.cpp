@@ -223,9 +223,16 @@ Huella TomarHuella()
                 continue;
             }
             Registro reg;
-            for (int k = 0; k < static_cast<int>(almacen->est.campos.size()); ++k)
-                if (!Numeracion(almacen->est.campos[static_cast<std::size_t>(k)].nombre))
-                    reg.push_back(tablas::SinBlancos(tablas::TextoValor(almacen->est, k, almacen->filas[r])));
+            for (int k = 0; k < static_cast<int>(almacen->est.campos.size()); ++k) {
+                const std::string &campo = almacen->est.campos[static_cast<std::size_t>(k)].nombre;
+                if (Numeracion(campo)) continue;
+                std::string texto = tablas::SinBlancos(tablas::TextoValor(almacen->est, k, almacen->filas[r]));
+                // A grid of preferences with every cell free ('.') is written as dots (a new
+                // record's) or, for the cells past those in use, as nothing: the same marks.
+                if ((campo == campo::CUAD1 || campo == campo::CUAD2) && texto.find_first_not_of('.') == std::string::npos)
+                    texto.clear();
+                reg.push_back(std::move(texto));
+            }
             // The departments' page lists the teachers with none under "-", added as it shows.
             if (std::strcmp(nombre, "TablaDepart") == 0 && !reg.empty() && reg[0] == "-") continue;
             filas.emplace_back(std::move(reg));
@@ -1070,6 +1077,11 @@ std::vector<Repeticion> Repeticiones()
         {"LineaBorradaEnLaTablaDeLineas", Base::Resuelta,
          {"pestana qt_tabwidget_tabbar#0 4", "pestana qt_tabwidget_tabbar#1 0", "menu MDatos/MMarcoDatos",
           "menu MAyuda/MAcercaDe | cerrar", "tecla Derecha", "menu MEditar/MBorrar | Aceptar", "pestana qt_tabwidget_tabbar#0 9"}},
+        // The side form's "Cortar" on a new group, whose grid of preferences came with every cell
+        // free: stored, the cells past those in use are written as nothing.
+        {"PreferenciasLibresCortadas", Base::Errores,
+         {"barra SpeedButton4#0 | No | cerrar | Aceptar", "pestana qt_tabwidget_tabbar#0 2", "tecla 1",
+          "separador SplitVert#0 inicio", "lateral BCortar#0"}},
     };
 }
 
