@@ -223,9 +223,16 @@ Huella TomarHuella()
                 continue;
             }
             Registro reg;
-            for (int k = 0; k < static_cast<int>(almacen->est.campos.size()); ++k)
-                if (!Numeracion(almacen->est.campos[static_cast<std::size_t>(k)].nombre))
-                    reg.push_back(tablas::SinBlancos(tablas::TextoValor(almacen->est, k, almacen->filas[r])));
+            for (int k = 0; k < static_cast<int>(almacen->est.campos.size()); ++k) {
+                const std::string &campo = almacen->est.campos[static_cast<std::size_t>(k)].nombre;
+                if (Numeracion(campo)) continue;
+                std::string texto = tablas::SinBlancos(tablas::TextoValor(almacen->est, k, almacen->filas[r]));
+                // A grid of preferences with every cell free ('.') is written as dots (a new
+                // record's) or, for the cells past those in use, as nothing: the same marks.
+                if ((campo == campo::CUAD1 || campo == campo::CUAD2) && texto.find_first_not_of('.') == std::string::npos)
+                    texto.clear();
+                reg.push_back(std::move(texto));
+            }
             // The departments' page lists the teachers with none under "-", added as it shows.
             if (std::strcmp(nombre, "TablaDepart") == 0 && !reg.empty() && reg[0] == "-") continue;
             filas.emplace_back(std::move(reg));
@@ -355,6 +362,7 @@ public:
         const auto *campo = qobject_cast<QLineEdit *>(Foco());
         const bool pendiente = EdicionPendiente() || EditorAbierto() || (campo && campo->isModified()) ||
                                (Foco() && v_.Partes().paneles.EnInfo(Foco()));
+        const bool enTablaAntes = EnTablaDeLineas();
         QWidget *foco = Foco();
         const bool focoALaVista = foco && Alcanzable(foco) && TeclasALaVista::ALaVista(foco);
         inicio_.start();
@@ -381,7 +389,11 @@ public:
             QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
             EsperarLoEncolado();
         }
+        // The window manager gives the window back its activation after the last dialog: what
+        // the program queues as the window comes active (the keyboard given up by a control out
+        // of sight) runs before the checks.
         EsperarQue([] { return QApplication::activeWindow() != nullptr; }, 2000);
+        EsperarLoEncolado();
 
         if (auto f = Foco(); f && qobject_cast<QAbstractButton *>(f) && DentroDe(v_.Partes().barra.Barra(), f))
             return Fallo{'a', "the keyboard is on the tool bar's " + NombreDe(f)};
@@ -393,9 +405,17 @@ public:
         const Huella despues = TomarHuella();
         bool afirmado = false, contestado = !hecho.respuestas.empty();
         for (const std::string &r : hecho.respuestas) afirmado = afirmado || !Negativa(r);
+        // The page of lines laid out as a table stores what was done on it as it is left: a
+        // deletion the user said yes to there is judged then.
+        const bool dichoEnTabla = enTablaAntes && dichoEnTabla_;
+        dichoEnTabla_ = EnTablaDeLineas() && (dichoEnTabla || (enTablaAntes && afirmado));
+        afirmado = afirmado || dichoEnTabla;
         // A new data set chosen stays new when its parameters are turned down, and "No" to
         // saving the one before lets it go: the command was the user's choice.
-        if (contestado && !afirmado && !pendiente && !ReemplazaLosDatos(hecho.accion) && !MismosRegistros(antes, despues))
+        // Leaving that page stores what was typed and done on it before.
+        const bool dejadaLaTabla = enTablaAntes && !EnTablaDeLineas();
+        if (contestado && !afirmado && !pendiente && !dejadaLaTabla && !ReemplazaLosDatos(hecho.accion) &&
+            !MismosRegistros(antes, despues))
             return Fallo{'b', "the questions were turned down, yet records changed: " + Diferencia(antes, despues)};
         const bool tecleado = hecho.accion.rfind("tecla ", 0) == 0 && focoALaVista;
         if (const std::string perdido = Perdido(antes, despues);
@@ -403,12 +423,7 @@ public:
             const bool soloCampo = perdido.find("emptied") != std::string::npos;
             if (!(soloCampo && tecleado)) {
                 // The next "Pegar" (after a cut) or "Recuperar línea" must give it back.
-                const bool corte = hecho.accion == "tecla Ctrl+X" || hecho.accion.find("Cort") != std::string::npos;
-                // A side form's "Cortar" has its "Pegar" beside it.
-                std::string pegar = "menu MEditar/MPegar";
-                if (hecho.accion.rfind("lateral BCortar#", 0) == 0)
-                    pegar = "lateral BPegar#" + hecho.accion.substr(std::strlen("lateral BCortar#"));
-                Paso devolver{corte ? pegar : "menu MEditar/MRecuperarLinea", {}};
+                Paso devolver{PegarDe(hecho.accion).value_or("menu MEditar/MRecuperarLinea"), {}};
                 Paso devuelto;
                 if (auto f = Dar(&devolver, devuelto)) return f;
                 extra_ = devuelto;
@@ -419,6 +434,16 @@ public:
                 if (pendiente ? vuelto.size() != eran.size() : vuelto != eran)
                     return Fallo{'c', perdido + ", and \"" + devolver.accion + "\" did not give it back"};
             }
+        }
+        if (const auto pegar = PegarDe(hecho.accion); pegar && enTablaAntes && EnTablaDeLineas() && !extra_) {
+            // The page of lines laid out as a table keeps what is done on it to itself until it
+            // is left: a line cut there leaves the records only then, where its "Pegar" no longer
+            // reaches. Its "Pegar" is taken at once instead; a line it does not give back is
+            // missed as the page is left.
+            Paso devolver{*pegar, {}};
+            Paso devuelto;
+            if (auto f = Dar(&devolver, devuelto)) return f;
+            extra_ = devuelto;
         }
         const QRect pantalla = v_.screen()->availableGeometry();
         if (!pantalla.contains(v_.frameGeometry()))
@@ -435,6 +460,20 @@ public:
     }
 
 private:
+    // The step that gives back what the step `accion` cut: "Pegar", or beside a side form's
+    // "Cortar" its own "Pegar"; none when `accion` cuts nothing.
+    static std::optional<std::string> PegarDe(const std::string &accion)
+    {
+        if (accion.rfind("lateral BCortar#", 0) == 0) return "lateral BPegar#" + accion.substr(std::strlen("lateral BCortar#"));
+        if (accion == "tecla Ctrl+X" || accion.find("Cort") != std::string::npos) return std::string("menu MEditar/MPegar");
+        return std::nullopt;
+    }
+    // The data frame in sight shows its lines as a table of teachers by groups.
+    static bool EnTablaDeLineas()
+    {
+        TMarcoDatos *m = MarcoDatosActual();
+        return m && m->Pagina() == PaginaDatos::PGA && Alcanzable(m->PaginaDe(PaginaDatos::PGA));
+    }
     static std::string Rect(QRect r)
     {
         return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
@@ -736,6 +775,7 @@ private:
     std::vector<std::string> *respuestas_ = nullptr;
     std::optional<Fallo> fallo_;
     std::optional<Paso> extra_;
+    bool dichoEnTabla_ = false;   // a question answered yes on the lines' table page, not yet left
     std::map<std::string, QPoint> sitios_;
 };
 
@@ -1022,6 +1062,26 @@ std::vector<Repeticion> Repeticiones()
         // built as each shows, and changes no record.
         {"AsistenteDeDatosCerrado", Base::Resuelta, {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | cerrar"}},
         {"AsistenteDeDatosCerradoConErrores", Base::Errores, {"menu MArchivos/MAsistentes2/MAsistenteEntrarDatos2 | Cerrar"}},
+        // A replace that empties a subject's abbreviation: as the find dialog closes, the window
+        // shows the data frame with the error over the solution's pane, where the keyboard was;
+        // the keyboard is given up as the window comes active again.
+        {"BuscarCerradoConLaSolucionCerrada", Base::Resuelta,
+         {"punto DrawGridProf#0 831 252", "separador SplitErrores#0 fin",
+          "barra SpeedButtonBusca#0 | Reemplazar todo | Reemplazar | Buscar | Escape | Buscar | Aceptar | Reemplazar | Reemplazar todo | Escape"}},
+        // A line cut on the page that lays the lines out as a table, which keeps it until the
+        // page is left: its "Pegar" there gives it back.
+        {"LineaCortadaEnLaTablaDeLineas", Base::Resuelta,
+         {"pestana qt_tabwidget_tabbar#0 4", "pestana qt_tabwidget_tabbar#1 0", "menu MDatos/MMarcoDatos",
+          "menu MAyuda/MAcercaDe | cerrar", "tecla Derecha", "barra SpeedButtonCorta#0", "pestana qt_tabwidget_tabbar#0 9"}},
+        // A line deleted there with a yes to the question: it leaves the records as the page is left.
+        {"LineaBorradaEnLaTablaDeLineas", Base::Resuelta,
+         {"pestana qt_tabwidget_tabbar#0 4", "pestana qt_tabwidget_tabbar#1 0", "menu MDatos/MMarcoDatos",
+          "menu MAyuda/MAcercaDe | cerrar", "tecla Derecha", "menu MEditar/MBorrar | Aceptar", "pestana qt_tabwidget_tabbar#0 9"}},
+        // The side form's "Cortar" on a new group, whose grid of preferences came with every cell
+        // free: stored, the cells past those in use are written as nothing.
+        {"PreferenciasLibresCortadas", Base::Errores,
+         {"barra SpeedButton4#0 | No | cerrar | Aceptar", "pestana qt_tabwidget_tabbar#0 2", "tecla 1",
+          "separador SplitVert#0 inicio", "lateral BCortar#0"}},
     };
 }
 
