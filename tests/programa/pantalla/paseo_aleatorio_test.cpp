@@ -231,6 +231,9 @@ Huella TomarHuella()
                 // record's) or, for the cells past those in use, as nothing: the same marks.
                 if ((campo == campo::CUAD1 || campo == campo::CUAD2) && texto.find_first_not_of('.') == std::string::npos)
                     texto.clear();
+                // The number of pupils is read as a number and written, when the lines are
+                // stored, as nothing for none: "0" typed is the same line.
+                if (campo == campo::NALUM && texto == "0") texto.clear();
                 reg.push_back(std::move(texto));
             }
             // The departments' page lists the teachers with none under "-", added as it shows.
@@ -1082,6 +1085,11 @@ std::vector<Repeticion> Repeticiones()
         {"PreferenciasLibresCortadas", Base::Errores,
          {"barra SpeedButton4#0 | No | cerrar | Aceptar", "pestana qt_tabwidget_tabbar#0 2", "tecla 1",
           "separador SplitVert#0 inicio", "lateral BCortar#0"}},
+        // "0" typed as a line's number of pupils, the line deleted (and given back by the
+        // checks), then "Poner todas" turned down: the lines stored for the run write none as
+        // nothing.
+        {"AlumnosCeroYGenerarCancelado", Base::Errores,
+         {"celda DBGridAsig#0 24 7", "tecla 0", "menu MEditar/MSuprimirLinea", "menu MGenerar/MPoner/MPonerTodas | Escape"}},
     };
 }
 
