@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -288,6 +289,24 @@ inline ::testing::AssertionResult Asentada(QWidget *w)
     if (!EsperarLoEncolado()) return ::testing::AssertionFailure() << "the work queued never ran";
     if (auto r = TomaEntrada(w); !r) return r;
     if (!EsperarLoEncolado()) return ::testing::AssertionFailure() << "the work queued never ran";
+    return ::testing::AssertionSuccess();
+}
+
+// Shows `v` maximized and waits until the window manager has given it the whole screen, both
+// ways: it grows the width and the height in steps of their own, and what is laid out before the
+// last one meets another size than the user's.
+inline ::testing::AssertionResult Maximizar(QWidget *v)
+{
+    v->showMaximized();
+    const bool hecho = EsperarQue([v] {
+        const QSize pantalla = v->screen()->availableGeometry().size(), marco = v->frameGeometry().size();
+        return v->isMaximized() && Expuesta(v) && marco.width() >= pantalla.width() && marco.height() >= pantalla.height();
+    });
+    if (!hecho)
+        return ::testing::AssertionFailure() << "the window is " << v->frameGeometry().width() << "x"
+                                             << v->frameGeometry().height() << " on a screen of "
+                                             << v->screen()->availableGeometry().width() << "x"
+                                             << v->screen()->availableGeometry().height();
     return ::testing::AssertionSuccess();
 }
 

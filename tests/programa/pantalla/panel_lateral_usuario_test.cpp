@@ -490,9 +490,7 @@ TEST_P(AnchoArrastradoTrasArrancar, ElPanelLateralVuelveComoLoDejoElUsuario)
     // Started again as the program starts, shown at its size, and the school opened.
     Arrancar();
     if (c.maximizada) {
-        ventana->showMaximized();
-        ASSERT_TRUE(EsperarQue([&] { return ventana->isMaximized() && ventana->width() > 1400; }))
-            << "the window is " << ventana->width() << "x" << ventana->height();
+        ASSERT_TRUE(Maximizar(ventana.get()));
     } else if (c.ancho) {
         ventana->resize(c.ancho, c.alto);
         ASSERT_TRUE(EsperarQue([&] { return ventana->width() == c.ancho; })) << "the window is " << ventana->width();
