@@ -421,10 +421,16 @@ public:
             !MismosRegistros(antes, despues))
             return Fallo{'b', "the questions were turned down, yet records changed: " + Diferencia(antes, despues)};
         const bool tecleado = hecho.accion.rfind("tecla ", 0) == 0 && focoALaVista;
+        // The find dialog's "Reemplazar" sets the current row's field to the replacement (an
+        // empty one too, on a row that does not match) and leaves the row in edit: the step that
+        // stores it stores what the user chose.
+        const bool reemplazado = std::exchange(reemplazado_, false) && pendiente;
+        for (const std::string &r : hecho.respuestas)
+            if (r.rfind("Reemplazar", 0) == 0) reemplazado_ = EdicionPendiente();
         if (const std::string perdido = Perdido(antes, despues);
             !perdido.empty() && !afirmado && !ReemplazaLosDatos(hecho.accion)) {
             const bool soloCampo = perdido.find("emptied") != std::string::npos;
-            if (!(soloCampo && tecleado)) {
+            if (!(soloCampo && (tecleado || reemplazado))) {
                 // The next "Pegar" (after a cut) or "Recuperar línea" must give it back.
                 Paso devolver{PegarDe(hecho.accion).value_or("menu MEditar/MRecuperarLinea"), {}};
                 Paso devuelto;
@@ -779,6 +785,7 @@ private:
     std::optional<Fallo> fallo_;
     std::optional<Paso> extra_;
     bool dichoEnTabla_ = false;   // a question answered yes on the lines' table page, not yet left
+    bool reemplazado_ = false;    // a row left in edit by the find dialog's "Reemplazar", not yet stored
     std::map<std::string, QPoint> sitios_;
 };
 
@@ -1085,6 +1092,12 @@ std::vector<Repeticion> Repeticiones()
         {"PreferenciasLibresCortadas", Base::Errores,
          {"barra SpeedButton4#0 | No | cerrar | Aceptar", "pestana qt_tabwidget_tabbar#0 2", "tecla 1",
           "separador SplitVert#0 inicio", "lateral BCortar#0"}},
+        // "Reemplazar" with both boxes empty empties the current field (the whole field is
+        // replaced, on a row that does not match too); the row is stored by the next step.
+        {"ReemplazoVacioGuardadoAlInsertar", Base::Errores,
+         {"barra SpeedButtonBusca#0 | Reemplazar | cerrar", "menu MEditar/MInsertar"}},
+        {"ReemplazoVacioTrasSuprimir", Base::Errores,
+         {"menu MEditar/MSuprimirLinea", "barra SpeedButtonBusca#0 | Reemplazar | cerrar", "menu MEditar/MRecuperarLinea"}},
         // "0" typed as a line's number of pupils, the line deleted (and given back by the
         // checks), then "Poner todas" turned down: the lines stored for the run write none as
         // nothing.
